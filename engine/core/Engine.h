@@ -1,0 +1,197 @@
+// Engine — the world the game runs in: objects, behaviours, the frame loop and the subsystems.
+//
+// One Engine exists at a time (the executable's, or a test's); game code reaches it through the static
+// facades (Time, Input, SceneManager, Physics ...), which forward to Engine::current().
+//
+// One frame, in order:
+//   input (window events, script, key swipes) -> fixed steps (pending Starts, FixedUpdate, then each
+//   subsystem's OnFixedStep: physics and contacts), as many as the accumulated scaled time asks ->
+//   pending Starts, Update -> scheduled calls -> timed routines -> subsystems' OnAfterRoutines
+//   (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours, subsystems' OnAfterGUI ->
+//   end of frame (destroys, scene loads).
+// Behaviours enabled during a frame's Update first run (Start, Update) in the next frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Window.h"
+
+namespace engine {
+
+// A service the frame loop drives (physics, tweens, rendering, audio). Override what you need.
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual void OnFixedStep(float fixedDeltaTime) {}
+    virtual void OnAfterRoutines(float deltaTime, float unscaledDeltaTime) {}
+    virtual void OnRender() {}
+    virtual void OnAfterGUI() {}
+    virtual void OnEndOfFrame() {}
+    // Before the objects of the current scene are destroyed / after a new scene was built.
+    virtual void OnSceneUnloading() {}
+    virtual void OnSceneLoaded() {}
+    // An object is about to be freed (its components' OnDetached already ran).
+    virtual void OnObjectDestroyed(GameObject& obj) {}
+};
+
+struct EngineConfig {
+    bool headless = true;
+    float headlessFrameStep = 1.f / 60.f;  // seconds of real time per headless frame
+    float maximumDeltaTime = 1.f / 3.f;    // frame time is clamped to this
+    std::uint64_t seed = 0;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    const EngineConfig& config() const { return config_; }
+
+    // Subsystems, owned by the engine; driven in the order they were added.
+    template <class T, class... Args>
+    T& AddSubsystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetSubsystem() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void SetWindow(std::unique_ptr<Window> window);
+    Window& window() { return *window_; }
+
+    // Runs one frame with `realDeltaTime` seconds of real time elapsed.
+    void RunFrame(float realDeltaTime);
+    // Runs frames until quit or `maxFrames` (0 = no limit). Headless frames use the fixed step;
+    // windowed frames use the measured time. `onFrame` runs after each frame (reports, screenshots).
+    void Run(std::uint64_t maxFrames, const std::function<void()>& onFrame = {});
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Sends OnApplicationQuit to every behaviour, then destroys all objects.
+    void Shutdown();
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    ResourceRegistry& resources() { return resources_; }
+    RandomSource& random() { return random_; }
+    InputScript* inputScript() { return script_.get(); }
+    void SetInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
+    // A bot or test hook that feeds input right after the window and the script.
+    void SetInputHook(std::function<void(InputState&)> hook) { inputHook_ = std::move(hook); }
+    int sleepTimeout = 0;
+
+    // Objects.
+    GameObject* CreateObject(std::string name);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    GameObject* FindObject(std::string_view name) const;
+    void DestroyObject(GameObject* obj, float delay = 0);
+    void DestroyComponent(Component* c);
+    void KeepAcrossLoads(GameObject* obj);
+    std::size_t activeBehaviourCount() const;
+
+    // Loads a scene right away (start-up, tests); normal loads go through SceneManager requests.
+    void LoadSceneNow(const std::string& name);
+    void LoadSceneNow(int index);
+
+    // Calls by name and routines (used by Behaviour).
+    void ScheduleInvoke(Behaviour& b, std::string_view method, float delay, float repeat);
+    void CancelInvokes(Behaviour& b, std::string_view method, bool all);
+    bool HasInvoke(const Behaviour& b, std::string_view method, bool any) const;
+    CoroutineId StartRoutine(Behaviour& b, Coroutine routine);
+    void StopRoutine(Behaviour& b, CoroutineId id);
+    void StopRoutines(Behaviour& b);
+
+    // Lifecycle plumbing (used by GameObject and Behaviour).
+    void OnComponentAttached(GameObject& obj, Component& c);
+    void RefreshBehaviour(Behaviour& b);  // enable/disable per active-and-enabled state
+    void NotifyActiveChanged(GameObject& obj);
+
+private:
+    struct Invocation;
+    struct Routine;
+
+    void pollInput();
+    void runFixedSteps();
+    void runStarts();
+    void runUpdates();
+    void runInvokes();
+    void runRoutines();
+    void runLateUpdates();
+    void runGUI();
+    void endOfFrame();
+    void compactActive();
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void destroyNow(GameObject* obj);
+    void destroyComponentNow(Component* c);
+    void unloadScene();
+    bool resumeRoutine(Routine& r);
+
+    EngineConfig config_;
+    TimeState time_;
+    InputState input_;
+    SceneManager scenes_;
+    ResourceRegistry resources_;
+    RandomSource random_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<InputScript> script_;
+    std::function<void(InputState&)> inputHook_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> active_;      // active-and-enabled behaviours, in enable order
+    std::vector<Behaviour*> startQueue_;  // awaiting Start
+    bool activeDirty_ = false;
+    std::vector<std::pair<GameObject*, double>> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<Invocation>> invocations_;
+    std::vector<std::unique_ptr<Routine>> routines_;
+    CoroutineId nextRoutineId_ = 1;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+template <class T>
+T* FindObjectOfType() {
+    for (auto& o : Engine::current().objects())
+        if (o->activeInHierarchy() && !o->destroyPending())
+            if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    for (auto& o : Engine::current().objects())
+        if (o->activeInHierarchy() && !o->destroyPending())
+            for (auto* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+}  // namespace engine

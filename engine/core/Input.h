@@ -1,0 +1,128 @@
+// Input — pointer, keys, back key and tilt, as game code reads them each frame.
+//
+// The primary pointer is the mouse or the first touch: GetMouseButtonDown(0) in the frame it was
+// pressed, GetMouseButton(0) while held, GetMouseButtonUp(0) in the frame it was released;
+// mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD and
+// a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag from the
+// screen centre (down, move, up on three frames), so game code that reads swipes needs nothing else.
+// Scripted input (InputScript) feeds the same state by frame number.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+    None, Escape, Space, Return, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift, LeftControl,
+    RightControl, Delete, Home, End
+};
+
+// Parses "left", "Space", "a", "escape", "F11" ... (case-insensitive); KeyCode::None when unknown.
+KeyCode KeyFromName(std::string_view name);
+const char* KeyName(KeyCode key);
+
+enum class SwipeDirection { Left, Right, Up, Down };
+bool SwipeFromName(std::string_view name, SwipeDirection& out);
+
+// The raw state the engine keeps; one per engine.
+class InputState {
+public:
+    // Called by the engine at the start of each frame, before sources deliver new events.
+    void BeginFrame();
+
+    // Event sources: the window, the script, the key-to-swipe mapping, bots.
+    void PointerDown(Vector2 pos);
+    void PointerMove(Vector2 pos);
+    void PointerUp(Vector2 pos);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    void SetTilt(Vector3 acceleration) { acceleration_ = acceleration; }
+    void TextInput(const std::string& utf8) { typed_ += utf8; }
+    // Queues a swipe gesture: a drag from the centre of a screen of the given size.
+    void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
+    // Plays the next step of queued gestures; called once per frame by the engine.
+    void AdvanceGestures();
+
+    bool pointerDown() const { return pointerDownThisFrame_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerUp() const { return pointerUpThisFrame_; }
+    Vector2 pointerPosition() const { return pointer_; }
+    bool keyDown(KeyCode k) const { return keysDown_.count(k) > 0; }
+    bool keyHeld(KeyCode k) const { return keysHeld_.count(k) > 0; }
+    bool keyUp(KeyCode k) const { return keysUp_.count(k) > 0; }
+    bool anyKeyDown() const { return !keysDown_.empty() || pointerDownThisFrame_; }
+    Vector3 acceleration() const { return acceleration_; }
+    const std::string& typedText() const { return typed_; }
+    bool gestureInProgress() const { return !gestureSteps_.empty(); }
+
+private:
+    struct GestureStep {
+        enum Kind { Down, Move, Up } kind;
+        Vector2 pos;
+    };
+    bool pointerDownThisFrame_ = false, pointerHeld_ = false, pointerUpThisFrame_ = false;
+    Vector2 pointer_{0, 0};
+    std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
+    Vector3 acceleration_{0, 0, -1};
+    std::string typed_;
+    std::deque<GestureStep> gestureSteps_;
+};
+
+// Static access for game code, Unity style.
+struct Input {
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+    static int touchCount();  // 1 while the pointer is held (or pressed/released this frame)
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKeyDown();
+    static Vector3 acceleration();
+    static const std::string& inputString();
+};
+
+// A timeline of input events by frame number (tests, demos, replays). Text format, one event a line:
+//   # comment
+//   <frame> swipe left|right|up|down
+//   <frame> key down|up <KeyName>        (press = down now, up next frame: "<frame> key press Space")
+//   <frame> pointer down|move|up <x> <y>
+//   <frame> tilt <x> <y> <z>
+//   <frame> back                         (the back key: Escape)
+//   <frame> text <characters...>
+//   <frame> quit
+class InputScript {
+public:
+    struct Event {
+        std::uint64_t frame = 0;
+        std::string kind;  // swipe, keydown, keyup, pointerdown, pointermove, pointerup, tilt, text, quit
+        std::string arg;
+        Vector3 v{0, 0, 0};
+        KeyCode key = KeyCode::None;
+        SwipeDirection swipe = SwipeDirection::Left;
+    };
+
+    // Parses the text; on a bad line returns false and sets `error` to "line N: why".
+    bool Parse(const std::string& text, std::string& error);
+    bool Load(const std::string& path, std::string& error);
+    // Delivers the events of `frame` into `state`; returns true when a "quit" event is due.
+    bool Deliver(std::uint64_t frame, InputState& state, Vector2 screenSize);
+    bool finished(std::uint64_t frame) const;
+    const std::vector<Event>& events() const { return events_; }
+
+private:
+    std::vector<Event> events_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine
