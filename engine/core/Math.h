@@ -95,6 +95,19 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;  // pixels; y up from the bottom edge
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
+};
+
 // Rotation from Euler angles in degrees (z, then x, then y).
 Quaternion Euler(const Vector3& degrees);
 inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
