@@ -1,0 +1,71 @@
+#include "race/BasePlayerForMulti.h"
+
+#include "engine/core/Log.h"
+
+std::optional<BasePlayerForMulti::MoveCode> BasePlayerForMulti::MoveCodeFromByte(
+    std::uint8_t byte) {
+    switch (byte) {
+        case '1':
+            return MoveCode::LeftTurn;
+        case '2':
+            return MoveCode::RightTurn;
+        case '3':
+            return MoveCode::Jump;
+        case '4':
+            return MoveCode::Roll;
+        default:
+            return std::nullopt;
+    }
+}
+
+void BasePlayerForMulti::PerformMove(MoveCode code) {
+    switch (code) {
+        case MoveCode::LeftTurn:
+            LeftTurn();
+            break;
+        case MoveCode::RightTurn:
+            RightTurn();
+            break;
+        case MoveCode::Jump:
+            Jump();
+            break;
+        case MoveCode::Roll:
+            Roll();
+            break;
+    }
+}
+
+bool BasePlayerForMulti::ApplyMoveMessage(std::span<const std::uint8_t> message) {
+    if (message.empty()) return false;
+    const auto code = MoveCodeFromByte(message.front());
+    if (!code) return false;
+    PerformMove(*code);
+    return true;
+}
+
+void BasePlayerForMulti::setAnimationBools(bool idle) {
+    engine::Animator* a = anim.get();
+    if (!a) return;
+    a->SetBool("Idle", idle);
+    for (const char* name : {"Jump", "LeftTurn", "RightTurn", "Roll", "Dead"})
+        a->SetBool(name, false);
+}
+
+void BasePlayerForMulti::runAnimation() {
+    setAnimationBools(false);
+}
+
+void BasePlayerForMulti::idleAnimation() {
+    setAnimationBools(true);
+}
+
+void BasePlayerForMulti::finishGameNew() {
+    idleAnimation();
+    StopRun = true;
+}
+
+void BasePlayerForMulti::Awake() {
+    mee = this;
+    if (myttpic) myttpic->SetActive(false);
+    if (boosterRocket) boosterRocket->SetActive(false);
+}
