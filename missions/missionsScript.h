@@ -1,0 +1,25 @@
+// missionsScript — the mission controller of the missions mode.
+//
+// The class-level fields carry the mission state from page to page: the level selection page turns
+// the mode on and picks the mission, the run's controller checks the collected items, and the main
+// menu's play button and the game-mode page's single-player button turn the mode off. While a
+// mission popup is on screen (`missionPopShowing`) the player's runner ignores swipes and the HUD
+// hides its pause button.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class missionsScript : public engine::Behaviour {
+  public:
+    static inline bool missionsEnabled = false;
+    static inline engine::Ref<missionsScript> mee;
+    // Current mission, counted from 1.
+    static inline int missionNumber = 1;
+    // The run's coin count at the last mission completion.
+    static inline int CoinsBefore = 0;
+    // Number of levels on the level selection page.
+    static inline int totalLEVELS = 0;
+    // Highest unlocked mission.
+    static inline int missionsUnlocked = 0;
+    static inline bool missionPopShowing = false;
+};
