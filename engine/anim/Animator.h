@@ -13,7 +13,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(const std::string& name) const {
         auto it = bools_.find(name);
@@ -39,7 +39,7 @@ public:
     float speed = 1.f;
     bool enabled = true;
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;

@@ -28,7 +28,7 @@ class Collider;
 struct Collision;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     bool isActiveAndEnabled() const;
@@ -71,10 +71,10 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Colorable {
-public:
+  public:
     virtual ~Colorable() = default;
     virtual Color color() const = 0;
     virtual void setColor(const Color& c) = 0;

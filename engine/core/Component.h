@@ -1,8 +1,8 @@
 // Component — a piece of a game object: a behaviour, a collider, a renderer, an audio source.
 //
 // Components are created only through GameObject::AddComponent and owned by their object. Engine
-// subsystems (physics, rendering, audio) derive from Component and use the three hooks below to follow
-// the object's life; game behaviours derive from Behaviour instead.
+// subsystems (physics, rendering, audio) derive from Component and use the three hooks below to
+// follow the object's life; game behaviours derive from Behaviour instead.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& tag() const;
@@ -27,7 +27,7 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
-protected:
+  protected:
     friend class GameObject;
     friend class Engine;
 
@@ -39,7 +39,7 @@ protected:
     // Right before the component is freed (object destroyed or component removed).
     virtual void OnDetached() {}
 
-private:
+  private:
     GameObject* gameObject_ = nullptr;
 };
 

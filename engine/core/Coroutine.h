@@ -10,10 +10,10 @@
 //     }
 //     StartCoroutine(CountDown());
 //
-// A routine runs synchronously up to its first wait when started, then resumes in the routines phase
-// of the frame once its wait is over. It belongs to the behaviour that started it and ends when that
-// behaviour's object is deactivated or destroyed, or on StopCoroutine / StopAllCoroutines. Awaiting
-// another Coroutine runs it as a child and resumes when it finishes.
+// A routine runs synchronously up to its first wait when started, then resumes in the routines
+// phase of the frame once its wait is over. It belongs to the behaviour that started it and ends
+// when that behaviour's object is deactivated or destroyed, or on StopCoroutine /
+// StopAllCoroutines. Awaiting another Coroutine runs it as a child and resumes when it finishes.
 #pragma once
 
 #include <coroutine>
@@ -40,15 +40,16 @@ struct WaitUntil {
 };
 
 class Coroutine {
-public:
+  public:
     enum class WaitKind { None, ScaledTime, RealTime, Frame, Predicate, Child };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0;            // ScaledTime / RealTime: resume when the clock reaches this
-        std::uint64_t frame = 0;     // Frame: resume on a later frame than this
+        double until = 0;         // ScaledTime / RealTime: resume when the clock reaches this
+        std::uint64_t frame = 0;  // Frame: resume on a later frame than this
         std::function<bool()> predicate;
-        std::shared_ptr<bool> childDone;  // Child: set when the child routine ends
+        std::shared_ptr<bool> childDone;                   // Child: set when the child routine ends
+        std::coroutine_handle<promise_type> pendingChild;  // Child: handed to the engine to start
         std::shared_ptr<bool> done = std::make_shared<bool>(false);
 
         Coroutine get_return_object() {
@@ -89,7 +90,7 @@ public:
     Handle handle() const { return handle_; }
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

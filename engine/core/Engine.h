@@ -1,14 +1,14 @@
 // Engine — the world the game runs in: objects, behaviours, the frame loop and the subsystems.
 //
-// One Engine exists at a time (the executable's, or a test's); game code reaches it through the static
-// facades (Time, Input, SceneManager, Physics ...), which forward to Engine::current().
+// One Engine exists at a time (the executable's, or a test's); game code reaches it through the
+// static facades (Time, Input, SceneManager, Physics ...), which forward to Engine::current().
 //
 // One frame, in order:
-//   input (window events, script, key swipes) -> fixed steps (pending Starts, FixedUpdate, then each
-//   subsystem's OnFixedStep: physics and contacts), as many as the accumulated scaled time asks ->
-//   pending Starts, Update -> scheduled calls -> timed routines -> subsystems' OnAfterRoutines
-//   (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours, subsystems' OnAfterGUI ->
-//   end of frame (destroys, scene loads).
+//   input (window events, script, key swipes) -> fixed steps (pending Starts, FixedUpdate, then
+//   each subsystem's OnFixedStep: physics and contacts), as many as the accumulated scaled time
+//   asks -> pending Starts, Update -> scheduled calls -> timed routines -> subsystems'
+//   OnAfterRoutines (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours,
+//   subsystems' OnAfterGUI -> end of frame (destroys, scene loads).
 // Behaviours enabled during a frame's Update first run (Start, Update) in the next frame.
 #pragma once
 
@@ -31,7 +31,7 @@ namespace engine {
 
 // A service the frame loop drives (physics, tweens, rendering, audio). Override what you need.
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void OnFixedStep(float fixedDeltaTime) {}
     virtual void OnAfterRoutines(float deltaTime, float unscaledDeltaTime) {}
@@ -55,7 +55,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -87,7 +87,8 @@ public:
     // Runs one frame with `realDeltaTime` seconds of real time elapsed.
     void RunFrame(float realDeltaTime);
     // Runs frames until quit or `maxFrames` (0 = no limit). Headless frames use the fixed step;
-    // windowed frames use the measured time. `onFrame` runs after each frame (reports, screenshots).
+    // windowed frames use the measured time. `onFrame` runs after each frame (reports,
+    // screenshots).
     void Run(std::uint64_t maxFrames, const std::function<void()>& onFrame = {});
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -114,6 +115,20 @@ public:
     void KeepAcrossLoads(GameObject* obj);
     std::size_t activeBehaviourCount() const;
 
+    // While a build scope is open, Awake / OnEnable of new behaviours wait until the outermost
+    // scope closes, so that a scene builder or template recipe can set fields first, as an editor
+    // would. Scene loads and Instantiate open one themselves; tests that build by hand may too.
+    class BuildScope {
+      public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope() { e_.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+      private:
+        Engine& e_;
+    };
+
     // Loads a scene right away (start-up, tests); normal loads go through SceneManager requests.
     void LoadSceneNow(const std::string& name);
     void LoadSceneNow(int index);
@@ -131,7 +146,7 @@ public:
     void RefreshBehaviour(Behaviour& b);  // enable/disable per active-and-enabled state
     void NotifyActiveChanged(GameObject& obj);
 
-private:
+  private:
     struct Invocation;
     struct Routine;
 
@@ -145,6 +160,8 @@ private:
     void runGUI();
     void endOfFrame();
     void compactActive();
+    void endBuild();
+    void performLoad(int index);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void destroyNow(GameObject* obj);
@@ -173,6 +190,8 @@ private:
     std::vector<std::unique_ptr<Routine>> routines_;
     CoroutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
+    int buildDepth_ = 0;
+    std::vector<Ref<Behaviour>> pendingAwake_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     Engine* previous_ = nullptr;

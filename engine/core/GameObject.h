@@ -6,7 +6,8 @@
 //
 // Activation follows the usual rules: an object is active in the hierarchy when it and all its
 // parents are active; behaviours get Awake on the first activation, OnEnable / OnDisable whenever
-// their active-and-enabled state flips, and their timed routines stop when the object is deactivated.
+// their active-and-enabled state flips, and their timed routines stop when the object is
+// deactivated.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,7 @@ class Engine;
 class Behaviour;
 
 class GameObject final : public Object {
-public:
+  public:
     // Builds a fresh object; used by Instantiate to rebuild copies (see recipe below).
     using Recipe = std::function<GameObject*()>;
 
@@ -99,15 +100,15 @@ public:
     // Scene bookkeeping.
     bool keptAcrossLoads() const { return keepAcrossLoads_; }
     bool destroyPending() const { return destroyPending_; }
-    // The template name or recipe this object was made from, used to make copies of it.
-    const std::string& templateName() const { return templateName_; }
+    // The recipe this object was made from (a template's, or one a scene builder gave it); copies
+    // of the object are rebuilt with it.
     void setRecipe(Recipe r) { recipe_ = std::move(r); }
     const Recipe& recipe() const { return recipe_; }
 
     explicit GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
 
@@ -130,7 +131,6 @@ private:
     bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     bool destroyPending_ = false;
-    std::string templateName_;
     Recipe recipe_;
 };
 

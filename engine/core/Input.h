@@ -2,10 +2,10 @@
 //
 // The primary pointer is the mouse or the first touch: GetMouseButtonDown(0) in the frame it was
 // pressed, GetMouseButton(0) while held, GetMouseButtonUp(0) in the frame it was released;
-// mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD and
-// a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag from the
-// screen centre (down, move, up on three frames), so game code that reads swipes needs nothing else.
-// Scripted input (InputScript) feeds the same state by frame number.
+// mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD
+// and a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag
+// from the screen centre (down, move, up on three frames), so game code that reads swipes needs
+// nothing else. Scripted input (InputScript) feeds the same state by frame number.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,71 @@
 namespace engine {
 
 enum class KeyCode {
-    None, Escape, Space, Return, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift, LeftControl,
-    RightControl, Delete, Home, End
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Delete,
+    Home,
+    End
 };
 
 // Parses "left", "Space", "a", "escape", "F11" ... (case-insensitive); KeyCode::None when unknown.
@@ -35,7 +95,7 @@ bool SwipeFromName(std::string_view name, SwipeDirection& out);
 
 // The raw state the engine keeps; one per engine.
 class InputState {
-public:
+  public:
     // Called by the engine at the start of each frame, before sources deliver new events.
     void BeginFrame();
 
@@ -64,7 +124,7 @@ public:
     const std::string& typedText() const { return typed_; }
     bool gestureInProgress() const { return !gestureSteps_.empty(); }
 
-private:
+  private:
     struct GestureStep {
         enum Kind { Down, Move, Up } kind;
         Vector2 pos;
@@ -92,20 +152,19 @@ struct Input {
     static const std::string& inputString();
 };
 
-// A timeline of input events by frame number (tests, demos, replays). Text format, one event a line:
+// A timeline of input events by frame number (tests, demos, replays). Text format, one event a
+// line:
 //   # comment
 //   <frame> swipe left|right|up|down
-//   <frame> key down|up <KeyName>        (press = down now, up next frame: "<frame> key press Space")
-//   <frame> pointer down|move|up <x> <y>
-//   <frame> tilt <x> <y> <z>
-//   <frame> back                         (the back key: Escape)
-//   <frame> text <characters...>
-//   <frame> quit
+//   <frame> key down|up <KeyName>        (press = down now, up next frame: "<frame> key press
+//   Space") <frame> pointer down|move|up <x> <y> <frame> tilt <x> <y> <z> <frame> back (the back
+//   key: Escape) <frame> text <characters...> <frame> quit
 class InputScript {
-public:
+  public:
     struct Event {
         std::uint64_t frame = 0;
-        std::string kind;  // swipe, keydown, keyup, pointerdown, pointermove, pointerup, tilt, text, quit
+        std::string
+            kind;  // swipe, keydown, keyup, pointerdown, pointermove, pointerup, tilt, text, quit
         std::string arg;
         Vector3 v{0, 0, 0};
         KeyCode key = KeyCode::None;
@@ -120,7 +179,7 @@ public:
     bool finished(std::uint64_t frame) const;
     const std::vector<Event>& events() const { return events_; }
 
-private:
+  private:
     std::vector<Event> events_;
     std::size_t next_ = 0;
 };

@@ -1,9 +1,10 @@
 // Log — the debug log of the game and the engine.
 //
-// Usage: Debug::Log("text"), Debug::LogWarning(...), Debug::LogError(...). Each call takes any number
-// of streamable arguments and joins them. Lines go to every installed sink; by default a stderr sink
-// prints warnings and errors (and plain lines when verbose). Tests install a MemoryLogSink and read
-// back what was logged. The log never throws and never blocks on anything but its sinks.
+// Usage: Debug::Log("text"), Debug::LogWarning(...), Debug::LogError(...). Each call takes any
+// number of streamable arguments and joins them. Lines go to every installed sink; by default a
+// stderr sink prints warnings and errors (and plain lines when verbose). Tests install a
+// MemoryLogSink and read back what was logged. The log never throws and never blocks on anything
+// but its sinks.
 #pragma once
 
 #include <memory>
@@ -23,43 +24,43 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
 };
 
 // Prints to stderr lines at or above a threshold.
 class StderrLogSink final : public LogSink {
-public:
+  public:
     explicit StderrLogSink(LogLevel threshold) : threshold_(threshold) {}
     void Write(const LogLine& line) override;
 
-private:
+  private:
     LogLevel threshold_;
 };
 
 // Appends every line to a file (the --log flag).
 class FileLogSink final : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     bool ok() const { return file_ != nullptr; }
     void Write(const LogLine& line) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 // Keeps lines in memory; tests read them.
 class MemoryLogSink final : public LogSink {
-public:
+  public:
     void Write(const LogLine& line) override;
     std::vector<LogLine> lines() const;
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
 };
@@ -67,14 +68,14 @@ private:
 // The process-wide router. Like stderr itself it is one per process; sinks are added and removed by
 // the executable and by tests. Thread-safe, since worker threads (HTTP, auth) may log.
 class LogRouter {
-public:
+  public:
     static LogRouter& Get();
     void Add(std::shared_ptr<LogSink> sink);
     void Remove(const std::shared_ptr<LogSink>& sink);
     void SetStderrThreshold(LogLevel level);
     void Write(LogLevel level, std::string text);
 
-private:
+  private:
     LogRouter();
     std::mutex mutex_;
     std::vector<std::shared_ptr<LogSink>> sinks_;
@@ -83,7 +84,7 @@ private:
 
 // RAII: installs a memory sink for the lifetime of the object (tests).
 class ScopedMemoryLog {
-public:
+  public:
     ScopedMemoryLog() : sink_(std::make_shared<MemoryLogSink>()) { LogRouter::Get().Add(sink_); }
     ~ScopedMemoryLog() { LogRouter::Get().Remove(sink_); }
     ScopedMemoryLog(const ScopedMemoryLog&) = delete;
@@ -91,7 +92,7 @@ public:
     MemoryLogSink& operator*() { return *sink_; }
     MemoryLogSink* operator->() { return sink_.get(); }
 
-private:
+  private:
     std::shared_ptr<MemoryLogSink> sink_;
 };
 

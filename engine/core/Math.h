@@ -2,10 +2,10 @@
 //
 // Coordinates are left-handed: x right, y up, z forward (the runner runs along +z). Angles are in
 // degrees at this interface. Euler angles rotate about z first, then x, then y, so
-// Euler(pitch, yaw, roll) == AngleAxis(yaw, up) * AngleAxis(pitch, right) * AngleAxis(roll, forward).
-// The rotation matrices are the ordinary ones; only the renderer's projection knows that the space is
-// left-handed, so the numbers in game code (lane x -11/0/11, camera pitch, (150, 0, 0)) mean what a
-// level designer means by them.
+// Euler(pitch, yaw, roll) == AngleAxis(yaw, up) * AngleAxis(pitch, right) * AngleAxis(roll,
+// forward). The rotation matrices are the ordinary ones; only the renderer's projection knows that
+// the space is left-handed, so the numbers in game code (lane x -11/0/11, camera pitch, (150, 0,
+// 0)) mean what a level designer means by them.
 #pragma once
 
 #include <algorithm>
@@ -53,19 +53,35 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.f;
 inline constexpr float Rad2Deg = 180.f / PI;
-inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);
 }
 // Banker's rounding, as the game's distance display expects: 2.5 -> 2, 3.5 -> 4.
-inline float Round(float v) { return std::nearbyint(v); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline float Abs(float v) { return std::fabs(v); }
-inline float Sign(float v) { return v >= 0 ? 1.f : -1.f; }
+inline float Round(float v) {
+    return std::nearbyint(v);
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline float Abs(float v) {
+    return std::fabs(v);
+}
+inline float Sign(float v) {
+    return v >= 0 ? 1.f : -1.f;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
@@ -76,7 +92,9 @@ inline float DeltaAngle(float current, float target) {
     if (d <= -180.f) d += 360.f;
     return d;
 }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 }  // namespace Mathf
 
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
@@ -88,7 +106,9 @@ inline Vector3 MoveTowards(const Vector3& cur, const Vector3& target, float maxD
     if (len <= maxDelta || len == 0.f) return target;
     return cur + d / len * maxDelta;
 }
-inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+inline float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 inline Color Lerp(const Color& a, const Color& b, float t) {
     t = Mathf::Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -110,7 +130,9 @@ struct Rect {
 
 // Rotation from Euler angles in degrees (z, then x, then y).
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3{x, y, z});
+}
 // Euler angles in degrees, each in [0, 360), that Euler() turns back into q.
 Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);

@@ -1,7 +1,7 @@
 // MethodTable — a behaviour class's methods callable by name.
 //
-// "Schedule X after t", "cancel X", "send message X" and a tween's completion method all name a method
-// as text. Each behaviour class that offers such methods overrides methodTable() once:
+// "Schedule X after t", "cancel X", "send message X" and a tween's completion method all name a
+// method as text. Each behaviour class that offers such methods overrides methodTable() once:
 //
 //     LR_METHODS(PlyerMStright, {"StartRun", &PlyerMStright::StartRun},
 //                               {"Restore", &PlyerMStright::Restore})
@@ -44,7 +44,7 @@ void StartRoutineFromTable(Behaviour& b, Coroutine c);
 }  // namespace detail
 
 class MethodTable {
-public:
+  public:
     using Fn = std::function<void(Behaviour&, const MessageArg&)>;
 
     template <class T>
@@ -54,7 +54,7 @@ public:
         template <class R, class... A>
         Entry(std::string n, R (T::*m)(A...)) : name(std::move(n)), fn(Wrap(m)) {}
 
-    private:
+      private:
         template <class R, class... A>
         static Fn Wrap(R (T::*m)(A...)) {
             static_assert(sizeof...(A) <= 1, "methods called by name take at most one argument");
@@ -78,7 +78,8 @@ public:
     MethodTable() = default;
 
     template <class T>
-    static MethodTable Of(std::initializer_list<Entry<T>> entries, const MethodTable* base = nullptr) {
+    static MethodTable Of(std::initializer_list<Entry<T>> entries,
+                          const MethodTable* base = nullptr) {
         MethodTable t;
         if (base) t.entries_ = base->entries_;
         for (auto& e : entries) t.entries_.emplace_back(e.name, e.fn);
@@ -96,14 +97,15 @@ public:
         return empty;
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, Fn>> entries_;
 };
 
 }  // namespace engine
 
-#define LR_METHODS(Class, ...)                                                          \
-    const ::engine::MethodTable& methodTable() const override {                         \
-        static const ::engine::MethodTable table = ::engine::MethodTable::Of<Class>({__VA_ARGS__}); \
-        return table;                                                                   \
+#define LR_METHODS(Class, ...)                                  \
+    const ::engine::MethodTable& methodTable() const override { \
+        static const ::engine::MethodTable table =              \
+            ::engine::MethodTable::Of<Class>({__VA_ARGS__});    \
+        return table;                                           \
     }

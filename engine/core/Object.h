@@ -1,9 +1,9 @@
 // Object — what every game object and component shares: a name, an id and a life token.
 //
 // Ref<T> is the safe way to hold a reference to an object that someone else may destroy: it turns
-// false once the object is gone, like a handle with a generation check, but without a table. Game code
-// keeps Ref<> fields for references to other scene objects and tests them before use. A raw pointer is
-// fine for the lifetime of one call or for a component of the same object.
+// false once the object is gone, like a handle with a generation check, but without a table. Game
+// code keeps Ref<> fields for references to other scene objects and tests them before use. A raw
+// pointer is fine for the lifetime of one call or for a component of the same object.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,23 +26,22 @@ public:
     bool alive() const { return *life_; }
     const std::shared_ptr<bool>& lifeToken() const { return life_; }
 
-protected:
+  protected:
     void markDead() { *life_ = false; }
 
-private:
+  private:
     std::uint64_t id_;
     std::shared_ptr<bool> life_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->lifeToken() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (life_ && *life_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -53,7 +52,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<bool> life_;
 };

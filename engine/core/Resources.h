@@ -1,7 +1,8 @@
 // Resources — named templates ("prefabs") that Instantiate turns into objects.
 //
-// Scene content registers a recipe per template name at start-up; Resources::Load("Player3") returns
-// the template (or nullptr, with a logged error) and Instantiate(template) builds a fresh copy.
+// Scene content registers a recipe per template name at start-up; Resources::Load("Player3")
+// returns the template (or nullptr, with a logged error) and Instantiate(template) builds a fresh
+// copy.
 #pragma once
 
 #include <functional>
@@ -18,11 +19,11 @@ struct Prefab {
 };
 
 class ResourceRegistry {
-public:
+  public:
     void Register(const std::string& name, GameObject::Recipe recipe);
     const Prefab* Find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, Prefab, std::less<>> prefabs_;
 };
 

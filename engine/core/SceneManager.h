@@ -19,14 +19,14 @@ struct SceneInfo {
 };
 
 class AsyncOperation {
-public:
+  public:
     float progress = 0;  // 0 .. 0.9 while waiting, 1 when loaded
     bool isDone = false;
     bool allowSceneActivation = true;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     using LoadedListener = std::function<void(const SceneInfo&)>;
 
@@ -55,18 +55,21 @@ public:
     std::shared_ptr<AsyncOperation> RequestLoadAsync(int index);
     SceneInfo active() const { return active_; }
 
-    // Called by the engine at the end of each frame: advances async loads, performs a due load.
-    // Returns true when a scene was loaded this frame.
-    bool EndOfFrame(const std::function<void()>& unloadCurrent);
-    // Builds the scene right now (used at start-up).
-    void LoadNow(int index, const std::function<void()>& unloadCurrent);
+    // Called by the engine at the end of each frame: advances async loads and returns the build
+    // index of a load that is due now, or -1.
+    int TakeDueLoad();
+    const Builder& builder(int index) const { return builders_[static_cast<std::size_t>(index)]; }
+    // Called by the engine once the scene at `index` is built: makes it active, completes its
+    // async operation and tells the listeners.
+    void CompleteLoad(int index);
 
-private:
+  private:
     struct Pending {
         int index;
         std::shared_ptr<AsyncOperation> op;  // null for a plain load
         int framesWaited = 0;
     };
+    std::shared_ptr<AsyncOperation> completing_;
     std::vector<SceneInfo> infos_;
     std::vector<Builder> builders_;
     std::vector<std::pair<int, LoadedListener>> listeners_;

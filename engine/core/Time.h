@@ -14,7 +14,7 @@ struct TimeState {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float smoothDeltaTime = 1.f / 60.f;
-    double time = 0;                  // scaled, since start
+    double time = 0;  // scaled, since start
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     float timeScale = 1;
@@ -39,14 +39,14 @@ struct Time {
 };
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 0) : gen_(seed) {}
     void Seed(std::uint64_t seed) { gen_.seed(seed); }
     int Range(int minInclusive, int maxExclusive);
     float Range(float minInclusive, float maxInclusive);
     float Value() { return Range(0.f, 1.f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

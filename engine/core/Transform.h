@@ -5,6 +5,7 @@
 // clears that flag to move static colliders only when their object moved.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,7 +15,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -52,7 +53,9 @@ public:
 
     void Translate(const Vector3& delta) { setPosition(position() + delta); }  // world space
     // Rotates by Euler angles in local space (the default of most engines).
-    void Rotate(const Vector3& eulerDegrees) { setLocalRotation(localRotation_ * Euler(eulerDegrees)); }
+    void Rotate(const Vector3& eulerDegrees) {
+        setLocalRotation(localRotation_ * Euler(eulerDegrees));
+    }
     void RotateWorld(const Vector3& eulerDegrees) { setRotation(Euler(eulerDegrees) * rotation()); }
     void LookAt(const Vector3& worldTarget, const Vector3& up = Vec3::up);
 
@@ -72,7 +75,8 @@ public:
 
     bool hasChanged = true;
 
-private:
+  private:
+    friend class Engine;
     void markChanged();
 
     GameObject* owner_;

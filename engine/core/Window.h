@@ -1,8 +1,8 @@
 // Window — where frames are shown and input events come from.
 //
 // The engine holds one Window. NullWindow serves headless runs (a fixed size, no events); the SDL
-// window of the render back end serves real play. The renderer draws into whatever window the engine
-// has; the engine polls it at the start of every frame.
+// window of the render back end serves real play. The renderer draws into whatever window the
+// engine has; the engine polls it at the start of every frame.
 #pragma once
 
 #include <string>
@@ -14,11 +14,11 @@ namespace engine {
 class InputState;
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Delivers pending events into `input`; sets `quit` when the user closes the window.
     virtual void PollEvents(InputState& input, bool& quit) = 0;
-    virtual int width() const = 0;   // in pixels (drawable size)
+    virtual int width() const = 0;  // in pixels (drawable size)
     virtual int height() const = 0;
     virtual bool focused() const { return true; }
     virtual bool headless() const { return true; }
@@ -28,7 +28,7 @@ public:
 };
 
 class NullWindow final : public Window {
-public:
+  public:
     NullWindow(int w, int h) : w_(w), h_(h) {}
     void PollEvents(InputState&, bool&) override {}
     int width() const override { return w_; }
@@ -38,7 +38,7 @@ public:
         h_ = h;
     }
 
-private:
+  private:
     int w_, h_;
 };
 

@@ -1,0 +1,375 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+struct KeyNameEntry {
+    KeyCode key;
+    const char* name;
+};
+constexpr KeyNameEntry kKeyNames[] = {
+    {KeyCode::Escape, "Escape"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Return, "Return"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::RightArrow, "RightArrow"},
+    {KeyCode::UpArrow, "UpArrow"},
+    {KeyCode::DownArrow, "DownArrow"},
+    {KeyCode::A, "A"},
+    {KeyCode::B, "B"},
+    {KeyCode::C, "C"},
+    {KeyCode::D, "D"},
+    {KeyCode::E, "E"},
+    {KeyCode::F, "F"},
+    {KeyCode::G, "G"},
+    {KeyCode::H, "H"},
+    {KeyCode::I, "I"},
+    {KeyCode::J, "J"},
+    {KeyCode::K, "K"},
+    {KeyCode::L, "L"},
+    {KeyCode::M, "M"},
+    {KeyCode::N, "N"},
+    {KeyCode::O, "O"},
+    {KeyCode::P, "P"},
+    {KeyCode::Q, "Q"},
+    {KeyCode::R, "R"},
+    {KeyCode::S, "S"},
+    {KeyCode::T, "T"},
+    {KeyCode::U, "U"},
+    {KeyCode::V, "V"},
+    {KeyCode::W, "W"},
+    {KeyCode::X, "X"},
+    {KeyCode::Y, "Y"},
+    {KeyCode::Z, "Z"},
+    {KeyCode::Alpha0, "Alpha0"},
+    {KeyCode::Alpha1, "Alpha1"},
+    {KeyCode::Alpha2, "Alpha2"},
+    {KeyCode::Alpha3, "Alpha3"},
+    {KeyCode::Alpha4, "Alpha4"},
+    {KeyCode::Alpha5, "Alpha5"},
+    {KeyCode::Alpha6, "Alpha6"},
+    {KeyCode::Alpha7, "Alpha7"},
+    {KeyCode::Alpha8, "Alpha8"},
+    {KeyCode::Alpha9, "Alpha9"},
+    {KeyCode::F1, "F1"},
+    {KeyCode::F2, "F2"},
+    {KeyCode::F3, "F3"},
+    {KeyCode::F4, "F4"},
+    {KeyCode::F5, "F5"},
+    {KeyCode::F6, "F6"},
+    {KeyCode::F7, "F7"},
+    {KeyCode::F8, "F8"},
+    {KeyCode::F9, "F9"},
+    {KeyCode::F10, "F10"},
+    {KeyCode::F11, "F11"},
+    {KeyCode::F12, "F12"},
+    {KeyCode::LeftShift, "LeftShift"},
+    {KeyCode::RightShift, "RightShift"},
+    {KeyCode::LeftControl, "LeftControl"},
+    {KeyCode::RightControl, "RightControl"},
+    {KeyCode::Delete, "Delete"},
+    {KeyCode::Home, "Home"},
+    {KeyCode::End, "End"},
+};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
+KeyCode KeyFromName(std::string_view name) {
+    const std::string n = Lower(name);
+    if (n == "left") return KeyCode::LeftArrow;
+    if (n == "right") return KeyCode::RightArrow;
+    if (n == "up") return KeyCode::UpArrow;
+    if (n == "down") return KeyCode::DownArrow;
+    if (n == "enter") return KeyCode::Return;
+    if (n == "esc" || n == "back") return KeyCode::Escape;
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
+    for (auto& e : kKeyNames)
+        if (Lower(e.name) == n) return e.key;
+    return KeyCode::None;
+}
+
+const char* KeyName(KeyCode key) {
+    for (auto& e : kKeyNames)
+        if (e.key == key) return e.name;
+    return "None";
+}
+
+bool SwipeFromName(std::string_view name, SwipeDirection& out) {
+    const std::string n = Lower(name);
+    if (n == "left")
+        out = SwipeDirection::Left;
+    else if (n == "right")
+        out = SwipeDirection::Right;
+    else if (n == "up")
+        out = SwipeDirection::Up;
+    else if (n == "down")
+        out = SwipeDirection::Down;
+    else
+        return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void InputState::BeginFrame() {
+    pointerDownThisFrame_ = false;
+    pointerUpThisFrame_ = false;
+    keysDown_.clear();
+    keysUp_.clear();
+    typed_.clear();
+}
+
+void InputState::PointerDown(Vector2 pos) {
+    pointer_ = pos;
+    if (!pointerHeld_) pointerDownThisFrame_ = true;
+    pointerHeld_ = true;
+}
+
+void InputState::PointerMove(Vector2 pos) {
+    pointer_ = pos;
+}
+
+void InputState::PointerUp(Vector2 pos) {
+    pointer_ = pos;
+    if (pointerHeld_) pointerUpThisFrame_ = true;
+    pointerHeld_ = false;
+}
+
+void InputState::KeyDown(KeyCode key) {
+    if (!keysHeld_.count(key)) keysDown_.insert(key);
+    keysHeld_.insert(key);
+}
+
+void InputState::KeyUp(KeyCode key) {
+    if (keysHeld_.erase(key)) keysUp_.insert(key);
+}
+
+void InputState::QueueSwipe(SwipeDirection dir, Vector2 screenSize) {
+    // A quarter of the shorter screen side is well past any swipe threshold a page uses, and the
+    // drag stays on screen whatever the aspect ratio.
+    const Vector2 centre = screenSize * 0.5f;
+    const float reach = std::min(screenSize.x, screenSize.y) * 0.25f;
+    Vector2 delta{0, 0};
+    switch (dir) {
+        case SwipeDirection::Left:
+            delta = {-reach, 0};
+            break;
+        case SwipeDirection::Right:
+            delta = {reach, 0};
+            break;
+        case SwipeDirection::Up:
+            delta = {0, reach};
+            break;  // y grows upwards
+        case SwipeDirection::Down:
+            delta = {0, -reach};
+            break;
+    }
+    gestureSteps_.push_back({GestureStep::Down, centre});
+    gestureSteps_.push_back({GestureStep::Move, centre + delta});
+    gestureSteps_.push_back({GestureStep::Up, centre + delta});
+}
+
+void InputState::AdvanceGestures() {
+    if (gestureSteps_.empty()) return;
+    const GestureStep step = gestureSteps_.front();
+    gestureSteps_.pop_front();
+    switch (step.kind) {
+        case GestureStep::Down:
+            PointerDown(step.pos);
+            break;
+        case GestureStep::Move:
+            PointerMove(step.pos);
+            break;
+        case GestureStep::Up:
+            PointerUp(step.pos);
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+InputState& S() {
+    return Engine::current().input();
+}
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().pointerDown();
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().pointerHeld();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().pointerUp();
+}
+Vector3 Input::mousePosition() {
+    const Vector2 p = S().pointerPosition();
+    return {p.x, p.y, 0};
+}
+int Input::touchCount() {
+    return (S().pointerHeld() || S().pointerDown() || S().pointerUp()) ? 1 : 0;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keyDown(key);
+}
+bool Input::GetKey(KeyCode key) {
+    return S().keyHeld(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().keyUp(key);
+}
+bool Input::anyKeyDown() {
+    return S().anyKeyDown();
+}
+Vector3 Input::acceleration() {
+    return S().acceleration();
+}
+const std::string& Input::inputString() {
+    return S().typedText();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool InputScript::Parse(const std::string& text, std::string& error) {
+    events_.clear();
+    next_ = 0;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNo) + ": " + why;
+        events_.clear();
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        long long frame = -1;
+        std::string kind;
+        if (!(ls >> frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            return fail("expected a frame number");
+        }
+        if (frame < 0) return fail("frame numbers start at 0");
+        if (!(ls >> kind)) return fail("expected an event after the frame number");
+        Event e;
+        e.frame = static_cast<std::uint64_t>(frame);
+        kind = Lower(kind);
+        if (kind == "swipe") {
+            std::string dir;
+            if (!(ls >> dir) || !SwipeFromName(dir, e.swipe))
+                return fail("swipe needs left, right, up or down");
+            e.kind = "swipe";
+        } else if (kind == "key") {
+            std::string action, name;
+            if (!(ls >> action >> name)) return fail("key needs down|up|press and a key name");
+            e.key = KeyFromName(name);
+            if (e.key == KeyCode::None) return fail("unknown key '" + name + "'");
+            action = Lower(action);
+            if (action == "press") {
+                e.kind = "keydown";
+                events_.push_back(e);
+                e.frame += 1;
+                e.kind = "keyup";
+            } else if (action == "down" || action == "up") {
+                e.kind = "key" + action;
+            } else {
+                return fail("key action must be down, up or press");
+            }
+        } else if (kind == "pointer") {
+            std::string action;
+            if (!(ls >> action >> e.v.x >> e.v.y)) return fail("pointer needs down|move|up x y");
+            action = Lower(action);
+            if (action != "down" && action != "move" && action != "up")
+                return fail("pointer action must be down, move or up");
+            e.kind = "pointer" + action;
+        } else if (kind == "tilt") {
+            if (!(ls >> e.v.x >> e.v.y >> e.v.z)) return fail("tilt needs x y z");
+            e.kind = "tilt";
+        } else if (kind == "back") {
+            e.kind = "keydown";
+            e.key = KeyCode::Escape;
+            events_.push_back(e);
+            e.frame += 1;
+            e.kind = "keyup";
+        } else if (kind == "text") {
+            std::getline(ls, e.arg);
+            if (!e.arg.empty() && e.arg[0] == ' ') e.arg.erase(0, 1);
+            e.kind = "text";
+        } else if (kind == "quit") {
+            e.kind = "quit";
+        } else {
+            return fail("unknown event '" + kind + "'");
+        }
+        events_.push_back(e);
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot open input script '" + path + "'";
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    if (!Parse(ss.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool InputScript::Deliver(std::uint64_t frame, InputState& state, Vector2 screenSize) {
+    bool quit = false;
+    while (next_ < events_.size() && events_[next_].frame <= frame) {
+        const Event& e = events_[next_++];
+        const Vector2 p{e.v.x, e.v.y};
+        if (e.kind == "swipe")
+            state.QueueSwipe(e.swipe, screenSize);
+        else if (e.kind == "keydown")
+            state.KeyDown(e.key);
+        else if (e.kind == "keyup")
+            state.KeyUp(e.key);
+        else if (e.kind == "pointerdown")
+            state.PointerDown(p);
+        else if (e.kind == "pointermove")
+            state.PointerMove(p);
+        else if (e.kind == "pointerup")
+            state.PointerUp(p);
+        else if (e.kind == "tilt")
+            state.SetTilt(e.v);
+        else if (e.kind == "text")
+            state.TextInput(e.arg);
+        else if (e.kind == "quit")
+            quit = true;
+    }
+    return quit;
+}
+
+bool InputScript::finished(std::uint64_t frame) const {
+    return next_ >= events_.size() || events_.back().frame < frame;
+}
+
+}  // namespace engine

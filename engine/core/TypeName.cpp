@@ -1,0 +1,20 @@
+#include "engine/core/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine {
+
+std::string DemangledName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string out = (status == 0 && name) ? name.get() : type.name();
+    // Game classes live in the global namespace; engine ones read better without "engine::".
+    if (out.rfind("engine::", 0) == 0) out.erase(0, 8);
+    return out;
+}
+
+}  // namespace engine
