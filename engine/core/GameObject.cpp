@@ -151,3 +151,14 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+
+}  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -13,7 +14,8 @@ std::string DemangledName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string out = (status == 0 && name) ? name.get() : type.name();
     // Game classes live in the global namespace; engine ones read better without "engine::".
-    if (out.rfind("engine::", 0) == 0) out.erase(0, 8);
+    for (const std::string_view prefix : {"engine::", "(anonymous namespace)::"})
+        if (out.rfind(prefix, 0) == 0) out.erase(0, prefix.size());
     return out;
 }
 
