@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool ParseCount(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: lanerush [options]\n"
+           "  --headless              run without a window or sound, at a fixed frame step\n"
+           "  --frames N              stop after N frames\n"
+           "  --seed S                seed the random source (the same seed gives the same run)\n"
+           "  --data-dir DIR          keep preferences and saves in DIR\n"
+           "  --scene NAME            start in the scene NAME instead of the first scene\n"
+           "  --input-script FILE     play scripted input from FILE (see README)\n"
+           "  --autoplay              let the bot steer the player's runner\n"
+           "  --screenshot FILE       save a frame as a PNG file\n"
+           "  --screenshot-frame K    the frame to save (default 1)\n"
+           "  --log FILE              write the debug log to FILE\n"
+           "  --report FILE           write a JSON summary to FILE at exit\n"
+           "  --config FILE           read settings from FILE\n"
+           "  --verbose               print every log line to stderr\n"
+           "  --help                  show this help\n";
+}
+
+bool Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
+    out = Options{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& dst) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            dst = args[++i];
+            return true;
+        };
+        auto count = [&](std::uint64_t& dst) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseCount(v, dst)) {
+                error = a + " needs a whole number, not '" + v + "'";
+                return false;
+            }
+            return true;
+        };
+        bool ok = true;
+        if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--headless") out.headless = true;
+        else if (a == "--autoplay") out.autoplay = true;
+        else if (a == "--verbose") out.verbose = true;
+        else if (a == "--frames") ok = count(out.frames);
+        else if (a == "--seed") {
+            std::uint64_t s = 0;
+            ok = count(s);
+            if (ok) out.seed = s;
+        } else if (a == "--screenshot-frame") ok = count(out.screenshotFrame);
+        else if (a == "--data-dir") ok = value(out.dataDir);
+        else if (a == "--scene") ok = value(out.scene);
+        else if (a == "--input-script") ok = value(out.inputScript);
+        else if (a == "--screenshot") ok = value(out.screenshot);
+        else if (a == "--log") ok = value(out.logFile);
+        else if (a == "--report") ok = value(out.reportFile);
+        else if (a == "--config") ok = value(out.configFile);
+        else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// CommandLine — the flags of the lanerush executable.
+//
+// Parse() fills Options from argv; on a bad flag it returns false with a one-line reason, and the
+// executable prints that and the usage and exits with status 2.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::uint64_t frames = 0;  // 0 = until quit
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string scene;
+    std::string inputScript;
+    std::string screenshot;
+    std::uint64_t screenshotFrame = 1;
+    std::string logFile;
+    std::string reportFile;
+    std::string configFile;
+    bool verbose = false;
+};
+
+bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "scenes/Scenes.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/boot/StartScene.h"
+
+namespace scenes {
+
+void RegisterAll(engine::Engine& engine) {
+    auto& sm = engine.scenes();
+    RegisterStartScene(sm);
+}
+
+void FillReport(nlohmann::json& report) {}
+
+}  // namespace scenes
