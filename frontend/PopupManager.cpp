@@ -40,11 +40,10 @@ bool PopupManager::blurBoardShown() const {
 
 void PopupManager::Start() {
     mee = this;
-    // The overlay must outlive the scene load it covers. Keep-alive works on root objects, so only
-    // the roots among them are marked; children travel with their root.
+    // The overlay must outlive the scene load it covers (keeping an object keeps its root).
     for (engine::GameObject* obj :
          {&gameObject(), loadingscreen.get(), timerPop.get(), blurBoard.get()})
-        if (obj && !obj->transform().parent()) engine::DontDestroyOnLoad(obj);
+        if (obj) engine::DontDestroyOnLoad(obj);
     hideAllPopups();
 }
 
