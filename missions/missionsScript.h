@@ -7,7 +7,10 @@
 // hides its pause button.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 class missionsScript : public engine::Behaviour {
   public:
@@ -22,4 +25,8 @@ class missionsScript : public engine::Behaviour {
     // Highest unlocked mission.
     static inline int missionsUnlocked = 0;
     static inline bool missionPopShowing = false;
+
+    // The power-ups the track builder places in runs without missions (the single existing objects,
+    // moved from anchor to anchor; nothing is created).
+    std::vector<engine::Ref<engine::GameObject>> powerUps_NoMissions;
 };
