@@ -53,23 +53,36 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             return true;
         };
         bool ok = true;
-        if (a == "--help" || a == "-h") out.help = true;
-        else if (a == "--headless") out.headless = true;
-        else if (a == "--autoplay") out.autoplay = true;
-        else if (a == "--verbose") out.verbose = true;
-        else if (a == "--frames") ok = count(out.frames);
+        if (a == "--help" || a == "-h")
+            out.help = true;
+        else if (a == "--headless")
+            out.headless = true;
+        else if (a == "--autoplay")
+            out.autoplay = true;
+        else if (a == "--verbose")
+            out.verbose = true;
+        else if (a == "--frames")
+            ok = count(out.frames);
         else if (a == "--seed") {
             std::uint64_t s = 0;
             ok = count(s);
             if (ok) out.seed = s;
-        } else if (a == "--screenshot-frame") ok = count(out.screenshotFrame);
-        else if (a == "--data-dir") ok = value(out.dataDir);
-        else if (a == "--scene") ok = value(out.scene);
-        else if (a == "--input-script") ok = value(out.inputScript);
-        else if (a == "--screenshot") ok = value(out.screenshot);
-        else if (a == "--log") ok = value(out.logFile);
-        else if (a == "--report") ok = value(out.reportFile);
-        else if (a == "--config") ok = value(out.configFile);
+        } else if (a == "--screenshot-frame")
+            ok = count(out.screenshotFrame);
+        else if (a == "--data-dir")
+            ok = value(out.dataDir);
+        else if (a == "--scene")
+            ok = value(out.scene);
+        else if (a == "--input-script")
+            ok = value(out.inputScript);
+        else if (a == "--screenshot")
+            ok = value(out.screenshot);
+        else if (a == "--log")
+            ok = value(out.logFile);
+        else if (a == "--report")
+            ok = value(out.reportFile);
+        else if (a == "--config")
+            ok = value(out.configFile);
         else {
             error = "unknown option '" + a + "'";
             return false;

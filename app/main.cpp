@@ -1,1 +1,22 @@
-int main() { return 0; }
+// lanerush — the game's executable. See README.md for the flags.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::Options options;
+    std::string error;
+    if (!app::Parse(args, options, error)) {
+        std::fprintf(stderr, "lanerush: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    return app::RunGame(options);
+}

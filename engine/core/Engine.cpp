@@ -371,10 +371,10 @@ void Engine::pollInput() {
     input_.BeginFrame();
     bool closed = false;
     window_->PollEvents(input_, closed);
-    if (closed) quitRequested_ = true;
+    if (closed) RequestQuit("window closed");
     if (script_ && script_->Deliver(time_.frameCount, input_,
                                     {float(window_->width()), float(window_->height())}))
-        quitRequested_ = true;
+        RequestQuit("input script");
     if (inputHook_) inputHook_(input_);
     input_.AdvanceGestures();
 }

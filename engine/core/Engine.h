@@ -91,8 +91,13 @@ class Engine {
     // windowed frames use the measured time. `onFrame` runs after each frame (reports,
     // screenshots).
     void Run(std::uint64_t maxFrames, const std::function<void()>& onFrame = {});
-    void RequestQuit() { quitRequested_ = true; }
+    // The first reason given is kept: "quit", "window closed", "input script" ...
+    void RequestQuit(std::string reason = "quit") {
+        if (!quitRequested_) quitReason_ = std::move(reason);
+        quitRequested_ = true;
+    }
     bool quitRequested() const { return quitRequested_; }
+    const std::string& quitReason() const { return quitReason_; }
     // Sends OnApplicationQuit to every behaviour, then destroys all objects.
     void Shutdown();
 
@@ -194,6 +199,7 @@ class Engine {
     int buildDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingAwake_;
     bool quitRequested_ = false;
+    std::string quitReason_;
     bool shutDown_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,163 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "platform/Application.h"
+#include "platform/DataFolder.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PreferenceFlusher.h"
+#include "platform/PreferenceStore.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+namespace {
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+// The log sinks the flags ask for, alive for the whole run.
+struct LogSetup {
+    std::shared_ptr<engine::FileLogSink> file;
+
+    bool Install(const Options& o, std::string& error) {
+        if (o.verbose) engine::LogRouter::Get().SetStderrThreshold(engine::LogLevel::Info);
+        if (o.logFile.empty()) return true;
+        file = std::make_shared<engine::FileLogSink>(o.logFile);
+        if (!file->ok()) {
+            error = "cannot open the log file '" + o.logFile + "'";
+            return false;
+        }
+        engine::LogRouter::Get().Add(file);
+        return true;
+    }
+    ~LogSetup() {
+        if (file) engine::LogRouter::Get().Remove(file);
+    }
+};
+
+std::optional<platform::Settings> LoadSettings(const Options& o) {
+    if (o.configFile.empty()) return platform::Settings{};
+    std::string error;
+    auto settings = platform::Settings::LoadFile(o.configFile, error);
+    if (!settings) std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+    return settings;
+}
+
+std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
+    ok = true;
+    if (o.inputScript.empty()) return nullptr;
+    auto script = std::make_unique<engine::InputScript>();
+    std::string error;
+    if (!script->Load(o.inputScript, error)) {
+        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+        ok = false;
+        return nullptr;
+    }
+    return script;
+}
+
+void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
+                 double realSeconds) {
+    nlohmann::json report;
+    report["frames"] = e.time().frameCount;
+    report["time"] = e.time().time;
+    report["realTime"] = realSeconds;
+    report["scene"] = engine::SceneManager::GetActiveScene().name;
+    report["exitCause"] = exitCause;
+    scenes::FillReport(report);
+    if (o.headless) {
+        std::printf("Lane Rush %s: %llu frames, %.1f s of game time in %.2f s, scene \"%s\", %s\n",
+                    "headless run", static_cast<unsigned long long>(e.time().frameCount),
+                    e.time().time, realSeconds, report["scene"].get<std::string>().c_str(),
+                    exitCause.c_str());
+        if (report.contains("run")) std::printf("  run: %s\n", report["run"].dump().c_str());
+    }
+    if (o.reportFile.empty()) return;
+    std::ofstream out(o.reportFile);
+    out << report.dump(2) << '\n';
+    if (!out) engine::Debug::LogError("Could not write the report to '", o.reportFile, "'");
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    Options o = options;
+    if (!o.headless && !HasDisplay()) {
+        std::fprintf(stderr, "lanerush: no display found; running headless\n");
+        o.headless = true;
+    }
+    LogSetup logs;
+    std::string error;
+    if (!logs.Install(o, error)) {
+        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+        return 1;
+    }
+
+    const auto folder =
+        platform::ResolveDataFolder(o.dataDir, platform::EnvironmentPaths::FromProcess());
+    if (!folder || !platform::CreateDataFolder(*folder, error)) {
+        std::fprintf(stderr, "lanerush: no usable data folder%s%s\n", error.empty() ? "" : ": ",
+                     error.c_str());
+        return 1;
+    }
+    auto settings = LoadSettings(o);
+    if (!settings) return 1;
+    bool scriptOk = true;
+    auto script = LoadScript(o, scriptOk);
+    if (!scriptOk) return 1;
+
+    platform::PreferenceStore prefs(*folder / platform::PreferenceStore::kFileName);
+    platform::PlayerPrefsInstaller prefsInstalled(prefs);
+    // Headless runs (tests, bots, benchmarks) never open a browser; they note the links instead.
+    std::unique_ptr<platform::LinkOpener> links;
+    if (o.headless)
+        links = std::make_unique<platform::RecordingLinkOpener>();
+    else
+        links = std::make_unique<platform::DesktopLinkOpener>();
+    platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
+
+    engine::EngineConfig config;
+    config.headless = o.headless;
+    config.seed = o.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Engine e(config);
+    e.SetInputScript(std::move(script));
+    e.AddSubsystem<platform::PreferenceFlusher>(prefs);
+    scenes::RegisterAll(e);
+
+    if (o.autoplay) engine::Debug::LogWarning("--autoplay is not available yet");
+    if (!o.screenshot.empty()) engine::Debug::LogWarning("--screenshot is not available yet");
+
+    if (!o.scene.empty()) {
+        if (!e.scenes().Has(o.scene)) {
+            std::fprintf(stderr, "lanerush: there is no scene named '%s'\n", o.scene.c_str());
+            return 2;
+        }
+        e.LoadSceneNow(o.scene);
+    } else {
+        e.LoadSceneNow(0);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    e.Run(o.frames);
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
+    WriteReport(o, e, cause, real);
+    e.Shutdown();
+    prefs.Save();
+    return 0;
+}
+
+}  // namespace app
