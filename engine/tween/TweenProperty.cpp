@@ -1,0 +1,179 @@
+#include "engine/tween/TweenProperty.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine::tween_detail {
+
+Channel ChannelOf(TweenKind kind) {
+    switch (kind) {
+        case TweenKind::Position:
+        case TweenKind::LocalPosition:
+            return Channel::Position;
+        case TweenKind::Rotation:
+        case TweenKind::LocalRotation:
+            return Channel::Rotation;
+        case TweenKind::Scale:
+            return Channel::Scale;
+        case TweenKind::Alpha:
+        case TweenKind::Color:
+            return Channel::Color;
+        default:
+            return Channel::None;
+    }
+}
+
+bool IsTransformKind(TweenKind kind) {
+    const Channel c = ChannelOf(kind);
+    return c == Channel::Position || c == Channel::Rotation || c == Channel::Scale;
+}
+bool IsColorKind(TweenKind kind) {
+    return ChannelOf(kind) == Channel::Color;
+}
+bool IsRotationKind(TweenKind kind) {
+    return ChannelOf(kind) == Channel::Rotation;
+}
+
+const char* KindName(TweenKind kind) {
+    switch (kind) {
+        case TweenKind::Position:
+            return "move";
+        case TweenKind::LocalPosition:
+            return "local move";
+        case TweenKind::Scale:
+            return "scale";
+        case TweenKind::Rotation:
+            return "rotation";
+        case TweenKind::LocalRotation:
+            return "local rotation";
+        case TweenKind::Alpha:
+            return "fade";
+        case TweenKind::Color:
+            return "colour";
+        case TweenKind::FloatValue:
+            return "value";
+        case TweenKind::VectorValue:
+            return "vector value";
+        case TweenKind::ColorValue:
+            return "colour value";
+    }
+    return "tween";
+}
+
+Vector4 ReadTransform(TweenKind kind, const Transform& t) {
+    switch (kind) {
+        case TweenKind::Position:
+            return {t.position(), 0.f};
+        case TweenKind::LocalPosition:
+            return {t.localPosition(), 0.f};
+        case TweenKind::Scale:
+            return {t.localScale(), 0.f};
+        case TweenKind::Rotation:
+            return {t.eulerAngles(), 0.f};
+        case TweenKind::LocalRotation:
+            return {t.localEulerAngles(), 0.f};
+        default:
+            return {0.f, 0.f, 0.f, 0.f};
+    }
+}
+
+namespace {
+Vector3 Merge(const Vector3& now, const Vector4& v, unsigned char mask) {
+    if ((mask & kMaskXYZ) == kMaskXYZ) return Vector3(v);
+    return Vector3(Masked(Vector4(now, 0.f), v, mask));
+}
+}  // namespace
+
+void WriteTransform(TweenKind kind, Transform& t, const Vector4& v, unsigned char mask) {
+    switch (kind) {
+        case TweenKind::Position:
+            t.setPosition(Merge(t.position(), v, mask));
+            break;
+        case TweenKind::LocalPosition:
+            t.setLocalPosition(Merge(t.localPosition(), v, mask));
+            break;
+        case TweenKind::Scale:
+            t.setLocalScale(Merge(t.localScale(), v, mask));
+            break;
+        // Rotations were captured whole at the start (unowned axes hold their start angle), because
+        // reading Euler angles back from a rotation every frame can flip between equivalent
+        // triples.
+        case TweenKind::Rotation:
+            t.setEulerAngles(Vector3(v));
+            break;
+        case TweenKind::LocalRotation:
+            t.setLocalEulerAngles(Vector3(v));
+            break;
+        default:
+            break;
+    }
+}
+
+Vector4 Masked(const Vector4& base, const Vector4& value, unsigned char mask) {
+    Vector4 out = base;
+    for (int i = 0; i < 4; ++i)
+        if (mask & (1u << i)) out[i] = value[i];
+    return out;
+}
+
+Vector4 MaskedAngles(const Vector4& base, const Vector4& value, unsigned char mask) {
+    Vector4 out = base;
+    for (int i = 0; i < 3; ++i)
+        if (mask & (1u << i)) out[i] = base[i] + Mathf::DeltaAngle(base[i], value[i]);
+    return out;
+}
+
+Vector4 Interpolate(const Vector4& from, const Vector4& to, float e) {
+    if (e == 0.f) return from;
+    if (e == 1.f) return to;
+    return from + (to - from) * e;
+}
+
+namespace {
+Colorable* FirstColorable(const GameObject& obj, Component*& owner) {
+    for (auto& c : obj.components())
+        if (auto* col = dynamic_cast<Colorable*>(c.get())) {
+            owner = c.get();
+            return col;
+        }
+    return nullptr;
+}
+
+void Collect(GameObject& obj, bool includeChildren, std::vector<ColorTarget>& out) {
+    Component* owner = nullptr;
+    if (Colorable* col = FirstColorable(obj, owner)) {
+        const Vector4 now = ToVector4(col->color());
+        out.push_back({Ref<Component>(owner), col, now, now});
+    }
+    if (!includeChildren) return;
+    for (Transform* child : obj.transform().children()) Collect(child->gameObject(), true, out);
+}
+}  // namespace
+
+void CollectColorTargets(GameObject& obj, bool includeChildren, std::vector<ColorTarget>& out) {
+    out.clear();
+    Collect(obj, includeChildren, out);
+}
+
+std::size_t WriteColors(std::vector<ColorTarget>& targets, float e, unsigned char mask) {
+    std::size_t alive = 0;
+    for (ColorTarget& target : targets) {
+        if (!target.colorable) continue;
+        if (!target.component) {
+            target.colorable = nullptr;  // its component was destroyed
+            continue;
+        }
+        ++alive;
+        const Vector4 v = Interpolate(target.from, target.to, e);
+        if (mask == kMaskRGBA)
+            target.colorable->setColor(ToColor(v));
+        else
+            target.colorable->setColor(
+                ToColor(Masked(ToVector4(target.colorable->color()), v, mask)));
+    }
+    return alive;
+}
+
+}  // namespace engine::tween_detail
