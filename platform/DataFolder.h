@@ -1,0 +1,35 @@
+// DataFolder — where the game keeps the player's files (preferences, the save file).
+//
+//   auto folder = platform::ResolveDataFolder(dataDirFlag,
+//   platform::EnvironmentPaths::FromProcess()); if (!folder || !platform::CreateDataFolder(*folder,
+//   error)) { report error; exit }
+//
+// Order: the --data-dir value when given; else $XDG_DATA_HOME/lanerush when that is an absolute
+// path (relative values are ignored, as the XDG rules say); else $HOME/.local/share/lanerush, HOME
+// coming from the password database when the variable is unset.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct EnvironmentPaths {
+    std::string xdgDataHome;  // empty when unset
+    std::string home;         // empty when unknown
+    static EnvironmentPaths FromProcess();
+};
+
+inline constexpr std::string_view kDataFolderName = "lanerush";
+
+// Nothing when no folder can be worked out (no flag, no usable XDG folder, no home).
+std::optional<std::filesystem::path> ResolveDataFolder(std::string_view dataDirFlag,
+                                                       const EnvironmentPaths& env);
+
+// Creates the folder and its parents (owner-only access for new folders). False with `error`
+// filled when it cannot be created or is not a folder.
+bool CreateDataFolder(const std::filesystem::path& folder, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "platform/DataFolder.h"
+#include "tests/platform/TempFolder.h"
+
+namespace {
+
+using platform::EnvironmentPaths;
+using platform::ResolveDataFolder;
+
+TEST(PlatformDataFolder, TheFlagThenXdgThenHomeDecideTheFolder) {
+    struct Case {
+        const char* what;
+        std::string flag;
+        EnvironmentPaths env;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"flag wins", "/tmp/mine", {"/xdg", "/home/p"}, "/tmp/mine"},
+        {"relative flag kept as given", "data", {"/xdg", "/home/p"}, "data"},
+        {"xdg", "", {"/xdg", "/home/p"}, "/xdg/lanerush"},
+        {"relative xdg is ignored", "", {"xdg", "/home/p"}, "/home/p/.local/share/lanerush"},
+        {"no xdg", "", {"", "/home/p"}, "/home/p/.local/share/lanerush"},
+        {"nothing to go on", "", {"", ""}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = ResolveDataFolder(c.flag, c.env);
+        ASSERT_EQ(folder.has_value(), c.expected.has_value());
+        if (folder) {
+            EXPECT_EQ(folder->string(), *c.expected);
+        }
+    }
+}
+
+TEST(PlatformDataFolder, CreatesNestedFoldersPrivatelyAndRefusesAFileInTheWay) {
+    platformtest::TempFolder dir;
+    std::string error;
+    const auto folder = dir / "a" / "b" / "lanerush";
+    ASSERT_TRUE(platform::CreateDataFolder(folder, error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(platform::CreateDataFolder(folder, error));  // already there
+
+    std::ofstream(dir / "file") << "x";
+    EXPECT_FALSE(platform::CreateDataFolder(dir / "file", error));
+    EXPECT_NE(error.find("cannot create data folder"), std::string::npos) << error;
+    EXPECT_FALSE(platform::CreateDataFolder(dir / "file" / "below", error));
+}
+
+}  // namespace

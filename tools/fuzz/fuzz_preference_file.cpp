@@ -1,0 +1,46 @@
+// Feeds arbitrary files to the preference-store loader. Properties: it never crashes; a file it
+// accepts saves and reloads to the same values; a file it rejects is set aside byte for byte.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/FileIO.h"
+#include "platform/PreferenceStore.h"
+#include "tools/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::SilenceLog();
+    fuzz::ScratchDataFolder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto file = fuzz::ScratchDataFolder() / "prefs.json";
+    auto damaged = file;
+    damaged += platform::PreferenceStore::kDamagedSuffix;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::error_code ec;
+    std::filesystem::remove(damaged, ec);
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << input; }
+
+    platform::PreferenceStore store(file);
+    if (std::filesystem::exists(damaged)) {
+        if (platform::ReadWholeFile(damaged) != input) fuzz::Fail("damaged copy differs");
+        return 0;
+    }
+    // Re-save everything it read (a write marks the store changed), reload, save again: the two
+    // files must be identical, i.e. every value survived its round trip.
+    const auto resave = [](platform::PreferenceStore& s) {
+        s.SetInt("__fuzz_marker", 1);
+        s.DeleteKey("__fuzz_marker");
+        if (!s.Save()) fuzz::Fail("save failed");
+    };
+    resave(store);
+    const std::string first = platform::ReadWholeFile(file).value_or("<unreadable>");
+    platform::PreferenceStore reloaded(file);
+    if (std::filesystem::exists(damaged)) fuzz::Fail("own file rejected");
+    resave(reloaded);
+    if (platform::ReadWholeFile(file) != first) fuzz::Fail("values changed in a round trip");
+    return 0;
+}
