@@ -1,0 +1,39 @@
+// BGSoundManager — the run's background-music player, found or created on first use.
+//
+//     BGSoundManager::Instance()->PlayAudioClip(runMusic);   // from the start, looping, at 0.2
+//     BGSoundManager::Instance()->SetPitch(1.3f);            // booster flight
+//
+// One looping source on an object that survives scene loads.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+class BGSoundManager : public engine::Behaviour {
+  public:
+    static BGSoundManager* Instance();
+
+    // Stops what plays, then plays `audioClip` from its start, looping, at volume 0.2.
+    void PlayAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip);
+    void StopPlaying();
+    void SetVolume(float percent);
+    // Playback rate, unscaled: 1 is normal.
+    void SetPitch(float percent);
+    bool IsMute();
+    void SetIsMute(bool isMute);
+
+    engine::AudioSource* source();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static inline engine::Ref<BGSoundManager> _instance;
+    engine::Ref<engine::AudioSource> source_;
+};

@@ -1,0 +1,18 @@
+#include "promo/AdManager.h"
+
+#include "engine/core/Log.h"
+
+void AdManager::Awake() {
+    instance = this;
+}
+
+void AdManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
+    last_ = {CurrentPage, LvlNo, score};
+    ++counts_[static_cast<std::size_t>(CurrentPage)];
+    engine::Debug::Log("RunActions page ", static_cast<int>(CurrentPage), " level ", LvlNo,
+                       " score ", score);
+}

@@ -1,0 +1,126 @@
+#include "run/Gui_PlayArea.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "frontend/BGSoundManager.h"
+#include "frontend/MenuPage.h"
+#include "frontend/SoundManager.h"
+#include "missions/missionsScript.h"
+#include "platform/PlayerPrefs.h"
+#include "progress/GameEnums.h"
+#include "run/PlyerMStright.h"
+
+namespace {
+constexpr int kVideoReviveLimit = 3;
+}
+
+const engine::MethodTable& Gui_PlayArea::methodTable() const {
+    static const engine::MethodTable table = engine::MethodTable::Of<Gui_PlayArea>({
+        {"RotateAmount", &Gui_PlayArea::RotateAmount},
+        {"ResumeWithFullHealth", &Gui_PlayArea::ResumeWithFullHealth},
+        {"CompleteMethod", &Gui_PlayArea::CompleteMethod},
+        {"MakeFail", &Gui_PlayArea::MakeFail},
+    });
+    return table;
+}
+
+void Gui_PlayArea::SetText(engine::GameObject* obj, const std::string& text) {
+    if (!obj) return;
+    if (auto* t = obj->GetComponent<engine::Text>()) t->text = text;
+    if (auto* t = obj->GetComponent<engine::TextMesh>()) t->text = text;
+}
+
+void Gui_PlayArea::SetShown(engine::GameObject* obj, bool shown) {
+    if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
+}
+
+void Gui_PlayArea::PlayEffect(const Clip& clip) {
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(clip, 0.6f);
+}
+
+void Gui_PlayArea::Awake() {
+    gamePause = false;
+    engine::Time::SetTimeScale(1.f);
+    gui = this;
+    missionsScript::CoinsBefore = 0;
+    SetShown(LifesPop.get(), false);
+    if (BGSoundManager* bg = BGSoundManager::Instance()) {
+        bg->PlayAudioClip(GameBgSound);
+        bg->SetVolume(60);
+    }
+    if (RuunerSorce) {
+        RuunerSorce->clip = RunningSound;
+        RuunerSorce->loop = true;
+        if (RunningSound && !RuunerSorce->isPlaying()) RuunerSorce->Play();
+    }
+    for (auto* icon : {shieldIcon.get(), boosterIcon.get(), CDoubleIcon.get()})
+        SetShown(icon, false);
+    SetText(keysTimeTxt.get(), "5");
+}
+
+void Gui_PlayArea::OnDestroy() {
+    if (gui.get() == this) gui.reset();
+}
+
+void Gui_PlayArea::Update() {
+    PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    if (!runner || runner->StopRun) {
+        if (MenuPage::isSinglePlayer && runner && !runner->justRestarted) offerRevive();
+        return;
+    }
+    SetShown(LifesPop.get(), false);
+}
+
+void Gui_PlayArea::offerRevive() {
+    if (saveMeLimit == kVideoReviveLimit) {
+        failRun();
+        return;
+    }
+    SetShown(LifesPop.get(), true);
+    SetText(Needkeystxt.get(), std::to_string(SaveTimes));
+    totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+    if (OneShot) {
+        OneShot = false;
+        InvokeRepeating("RotateAmount", 1.f, 1.f);
+    }
+}
+
+void Gui_PlayArea::RotateAmount() {
+    --aaa;
+    if (aaa < 0) {
+        failRun();
+        return;
+    }
+    PlayEffect(aaa == 0 ? powerUpSound : TimerSound);
+    SetText(keysTimeTxt.get(), std::to_string(aaa));
+}
+
+void Gui_PlayArea::failRun() {
+    CancelInvoke("RotateAmount");
+    if (leaving_) return;  // one request is enough; the load happens at the end of the frame
+    leaving_ = true;
+    PlyerMStright::gototry = true;
+    engine::SceneManager::LoadScene("TryAgain");
+}
+
+void Gui_PlayArea::ResumeWithFullHealth() {
+    aaa = 5;
+    if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
+    SetShown(LifesPop.get(), false);
+}
+
+void Gui_PlayArea::CompleteMethod() {
+    ++saveMeLimit;
+    CancelInvoke("RotateAmount");
+    ResumeWithFullHealth();
+}
+
+void Gui_PlayArea::MakeFail() {
+    failRun();
+}

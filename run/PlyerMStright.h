@@ -1,0 +1,145 @@
+// PlyerMStright — the player's runner in a run scene.
+//
+// The runner is two objects: the runner object (this behaviour, a rigid body and the solid
+// collider), which moves forward along world z at `PlayerVelocity`, and the body `myplayer`, a
+// child holding the character model and the runner's trigger collider, whose world x eases between
+// the lanes `myPlayerPos`. The camera follows the body.
+//
+// Every frame (unless the game is paused or the runner is halted by `StopRun`): ease the body
+// toward its lane, read the touch swipe (one move per touch; `minimumDrag` pixels needed), cast the
+// ground ray, force the forward velocity onto the rigid body and steepen the world gravity toward
+// -80. Moves come in through the base class's slots (RightTurn, LeftTurn, Jump, Roll) so a move
+// code and a swipe do the same thing.
+//
+// Dying (Fall) halts the runner and hands over to the HUD's revive offer; Restart2 puts it back at
+// the last restore point (set by the "startPoint" and "nextChanger" triggers) and, in
+// single-player, counts "Wait", "3", "2", "1", "GO" before it runs again with a short shield.
+//
+// Contacts and power-ups live in PlyerMStrightContacts.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "race/BasePlayerForMulti.h"
+#include "run/RunnerRules.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+class PlyerMStright : public BasePlayerForMulti {
+  public:
+    // --- Class-level state ---
+    static inline engine::Ref<PlyerMStright> playerStraight;  // the player's runner
+    static inline bool boosterEnabled = false;
+    static inline bool shieldEnabled = false;
+    static inline bool magnetEnabled = false;
+    static inline bool IsInWaterSlide = false;
+    static inline int inuputNumber = 0;      // last input code, 1..4
+    static inline float storedVelocity = 0;  // speed saved while a mission popup shows
+    static inline bool gototry = false;      // set by the HUD before it leaves for the result page
+
+    // --- Motion ---
+    float PlayerVelocity = 45;
+    std::array<float, 3> myPlayerPos{-11.f, 0.f, 11.f};  // lane x positions (template)
+    engine::Ref<engine::Rigidbody> MyRigidBody;
+    bool isGround = false;
+    bool Isjumpimg = false;
+    bool moveIt = true;
+    bool isTiltMode = false;
+    float turning = 0;
+    bool once = false;
+
+    // --- Touch input ---
+    float minimumDrag = 0;
+    bool canPlayerMove = false;
+    engine::Vector2 currentPos{0, 0};
+    float XX = 0, YY = 0, tempx = 0, tempy = 0;
+    bool IsgameStarted = true;
+    std::array<std::uint8_t, 1> mPosPacket{};  // one-byte move packet of the last swipe
+
+    // --- Death and restore ---
+    engine::Vector3 playerRestore{0, 0, 0};
+    int restoreIndex = 0;
+    engine::Ref<engine::GameObject> TrackDead;
+    bool justRestarted = false;
+    float storedAnimSpeed = 1;
+
+    // --- Power-ups (contacts) ---
+    int safeTheme = 18;
+    int boosterDelay = 12;
+
+    // --- Template-set objects and sounds ---
+    engine::Ref<engine::GameObject> playerArrow;  // race-mode marker above the runner
+    engine::Ref<engine::AudioSource> ownAudio;    // the runner's own audio source
+    std::shared_ptr<engine::AudioClip> jumpClip, slideClip, rightLeftSlide;
+
+    // --- Moves (base slots) ---
+    void RightTurn() override;
+    void LeftTurn() override;
+    void Jump() override;
+    void Roll() override;
+
+    // --- Life of a run ---
+    void Fall();
+    void Restart2();
+    void setPlayerSafePosition();
+    void storeVelocityAndStop();
+    float GetStoredVelocity();
+
+    // --- Power-ups (PlyerMStrightContacts.cpp) ---
+    void BoosterEnd();
+    void ShieldEnd();
+    void shieldEnableFun();
+
+    // --- Timed routines ---
+    engine::Coroutine comeDown(float delay);
+    engine::Coroutine fallRoutine();
+    engine::Coroutine restartCountDown();
+    void startRunning();
+    void clearRollFlag();
+
+    // --- Engine calls ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    const engine::MethodTable& methodTable() const override;
+
+    // The animator bool names this runner drives.
+    static constexpr const char* kMoveFlags[] = {"Jump", "LeftTurn", "RightTurn", "Roll", "Dead"};
+
+  private:
+    void setMoveFlags(bool value, bool includeIdle);
+    void easeTowardLane(float dt);
+    void steerByTilt(float dt);
+    // Returns false when the frame must end here (a mission popup freezes the runner).
+    bool readTouch();
+    void performSwipe(runner::Swipe swipe);
+    bool tutorialAccepts(runner::Swipe swipe);
+    void checkGround();
+    void applyMotion();
+    void changeLane(int step, const char* flag);
+    void placeAtRestorePoint(const engine::Vector3& rootPosition, bool idle);
+    void setNewRestorePoint(engine::Collider& trigger, bool segmentTrigger);
+    void reactivateLater(engine::Ref<engine::GameObject> obj, float delay);
+    engine::Coroutine reactivateRoutine(engine::Ref<engine::GameObject> obj, float delay);
+    void silenceRunningLoop();
+    void enterWaterSlide();
+    void leaveWaterSlide();
+    engine::Transform* body() const;
+
+    bool falling_ = false;  // the fall routine is under way (started once per fall)
+};
