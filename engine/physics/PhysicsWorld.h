@@ -1,0 +1,99 @@
+// PhysicsWorld — the engine subsystem that simulates rigid bodies and colliders (on Bullet).
+//
+//     engine::Engine engine;
+//     auto& physics = engine.AddSubsystem<engine::PhysicsWorld>();
+//     ... build objects with Rigidbody and colliders ...
+//     engine.RunFrame(1 / 60.f);   // runs the fixed steps the frame's time asks for
+//
+// Each fixed step (0.02 s) the world: takes in the colliders and bodies that were added, removed,
+// enabled or moved by game code (static colliders whose transform hasChanged, clearing the flag);
+// integrates in `subSteps` equal sub-steps (forces and gravity act on each; continuous collision on
+// fast bodies keeps them from passing through floors); writes the bodies' poses to their
+// transforms; then delivers trigger enter / stay / exit and collision enter calls. Contacts seen in
+// any sub-step count for the step, and a collider that moves further than its own thickness between
+// sub-steps is swept, so a trigger crossed at any speed is entered once and left once.
+//
+// Game code talks to it through Physics (rays, gravity, layers) and the components. The frame
+// loop's owner calls DispatchMouseDown with the camera's ray on a pointer press.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+namespace detail {
+struct WorldState;
+}
+
+class PhysicsWorld final : public Subsystem {
+  public:
+    // Four sub-steps of 5 ms keep a free fall within 0.5 % of the exact parabola and move a body at
+    // 160 units/s by 0.8 units between contact checks.
+    static constexpr int kDefaultSubSteps = 4;
+
+    explicit PhysicsWorld(int subSteps = kDefaultSubSteps);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Runs one physics step of `dt` seconds now (the frame loop does this through OnFixedStep).
+    void Step(float dt);
+
+    Vector3 gravity() const;
+    void setGravity(const Vector3& g);
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    // The nearest collider along the ray within maxDistance whose layer is in layerMask.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                 bool hitTriggers = true);
+    // Casts the ray and calls OnMouseDown on the enabled behaviours of the object hit (and of its
+    // rigid body's object). Returns whether something was hit.
+    bool DispatchMouseDown(const Ray& ray);
+
+    int subSteps() const;
+    std::size_t colliderCount() const;
+
+    // Subsystem hook: one physics step per fixed step of the frame loop.
+    void OnFixedStep(float fixedDeltaTime) override;
+
+  private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    // Component bookkeeping; changes are applied at the next step or query.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void MarkDirty(Collider& c);
+    void Register(Rigidbody& b);
+    void Unregister(Rigidbody& b);
+    void MarkDirty(Rigidbody& b);
+
+    // Step stages (PhysicsWorldStep.cpp).
+    void SyncScene();
+    void SyncStatics();
+    void SyncBodies(bool stepping);
+    void SubStep(float h, int index, int count);
+    void GatherManifoldContacts();
+    void SweepFastColliders();
+    void WriteBackBodies();
+    void DeliverContacts();
+
+    // Structure (PhysicsWorldSync.cpp).
+    void Reconcile();
+    void ReconcileCollider(Collider& c);
+    void DetachCollider(Collider& c);
+    void AttachCollider(Collider& c);
+    void RebuildBody(Rigidbody& b);
+    void RefreshDynamicPairs();
+
+    std::unique_ptr<detail::WorldState> state_;
+};
+
+}  // namespace engine
