@@ -15,6 +15,9 @@
 // multiplies (scale). Fades and colour tweens drive the object's first Colorable component and,
 // unless told otherwise, the first Colorable of every child.
 //
+// Write full targets as Vector3{...}: a bare {1, 2, 3} could be a Vector3 or Axes and does not
+// compile. IsTweening counts tweens still waiting in their delay.
+//
 // The functions work on the TweenSystem installed in the current Engine; without one they log an
 // error and do nothing.
 #pragma once
@@ -29,7 +32,7 @@ class GameObject;
 
 // Some of the three axes of a vector: Axes{.y = 0.f}.
 struct Axes {
-    std::optional<float> x, y, z;
+    std::optional<float> x{}, y{}, z{};  // initialisers keep {.y = 1} free of warnings
 };
 
 struct Tween {

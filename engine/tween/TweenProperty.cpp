@@ -7,35 +7,6 @@
 
 namespace engine::tween_detail {
 
-Channel ChannelOf(TweenKind kind) {
-    switch (kind) {
-        case TweenKind::Position:
-        case TweenKind::LocalPosition:
-            return Channel::Position;
-        case TweenKind::Rotation:
-        case TweenKind::LocalRotation:
-            return Channel::Rotation;
-        case TweenKind::Scale:
-            return Channel::Scale;
-        case TweenKind::Alpha:
-        case TweenKind::Color:
-            return Channel::Color;
-        default:
-            return Channel::None;
-    }
-}
-
-bool IsTransformKind(TweenKind kind) {
-    const Channel c = ChannelOf(kind);
-    return c == Channel::Position || c == Channel::Rotation || c == Channel::Scale;
-}
-bool IsColorKind(TweenKind kind) {
-    return ChannelOf(kind) == Channel::Color;
-}
-bool IsRotationKind(TweenKind kind) {
-    return ChannelOf(kind) == Channel::Rotation;
-}
-
 const char* KindName(TweenKind kind) {
     switch (kind) {
         case TweenKind::Position:
@@ -79,56 +50,11 @@ Vector4 ReadTransform(TweenKind kind, const Transform& t) {
     }
 }
 
-namespace {
-Vector3 Merge(const Vector3& now, const Vector4& v, unsigned char mask) {
-    if ((mask & kMaskXYZ) == kMaskXYZ) return Vector3(v);
-    return Vector3(Masked(Vector4(now, 0.f), v, mask));
-}
-}  // namespace
-
-void WriteTransform(TweenKind kind, Transform& t, const Vector4& v, unsigned char mask) {
-    switch (kind) {
-        case TweenKind::Position:
-            t.setPosition(Merge(t.position(), v, mask));
-            break;
-        case TweenKind::LocalPosition:
-            t.setLocalPosition(Merge(t.localPosition(), v, mask));
-            break;
-        case TweenKind::Scale:
-            t.setLocalScale(Merge(t.localScale(), v, mask));
-            break;
-        // Rotations were captured whole at the start (unowned axes hold their start angle), because
-        // reading Euler angles back from a rotation every frame can flip between equivalent
-        // triples.
-        case TweenKind::Rotation:
-            t.setEulerAngles(Vector3(v));
-            break;
-        case TweenKind::LocalRotation:
-            t.setLocalEulerAngles(Vector3(v));
-            break;
-        default:
-            break;
-    }
-}
-
-Vector4 Masked(const Vector4& base, const Vector4& value, unsigned char mask) {
-    Vector4 out = base;
-    for (int i = 0; i < 4; ++i)
-        if (mask & (1u << i)) out[i] = value[i];
-    return out;
-}
-
 Vector4 MaskedAngles(const Vector4& base, const Vector4& value, unsigned char mask) {
     Vector4 out = base;
     for (int i = 0; i < 3; ++i)
         if (mask & (1u << i)) out[i] = base[i] + Mathf::DeltaAngle(base[i], value[i]);
     return out;
-}
-
-Vector4 Interpolate(const Vector4& from, const Vector4& to, float e) {
-    if (e == 0.f) return from;
-    if (e == 1.f) return to;
-    return from + (to - from) * e;
 }
 
 namespace {

@@ -78,12 +78,13 @@ void Capture(TweenRecord& r, GameObject* obj) {
             Debug::LogWarning("Tween: ", KindName(r.kind), " of \"", obj->name,
                               "\" found no Colorable component; the tween only keeps time");
         for (ColorTarget& t : targets) {
-            const Vector4 now = t.from;
-            t.from = r.mode == TweenMode::From ? Masked(now, r.value, r.mask) : now;
-            t.to = r.mode == TweenMode::From ? now : Masked(now, r.value, r.mask);
+            const Vector4 now = t.from;  // collected with from = to = its colour now
+            const Vector4 given = Masked(now, r.value, r.mask);
+            t.from = r.mode == TweenMode::From ? given : now;
+            t.to = r.mode == TweenMode::From ? now : given;
         }
-        const Vector4 first = targets.empty() ? r.value : targets.front().from;
-        r.from = targets.empty() ? r.value : first;
+        // The record's own ends, reported to update callbacks, follow the first target.
+        r.from = targets.empty() ? r.value : targets.front().from;
         r.to = targets.empty() ? r.value : targets.front().to;
         return;
     }
@@ -109,8 +110,7 @@ void Capture(TweenRecord& r, GameObject* obj) {
     }
 }
 
-void Apply(TweenRecord& r, float eased) {
-    GameObject* obj = r.objectOrNull();
+void Apply(TweenRecord& r, GameObject* obj, float eased) {
     if (!obj) return;
     if (IsTransformKind(r.kind))
         WriteTransform(r.kind, obj->transform(), Interpolate(r.from, r.to, eased), r.mask);
@@ -140,23 +140,23 @@ void NotifyUpdate(TweenRecord& r, float eased) {
 }
 
 // Applies the value at `progress` of the current play (mirrored while a ping-pong runs backwards).
-void Show(TweenRecord& r, float progress) {
+void Show(TweenRecord& r, GameObject* obj, float progress) {
     const float eased = ApplyEase(r.ease, r.reversed ? 1.f - progress : progress);
-    Apply(r, eased);
+    Apply(r, obj, eased);
     if (r.hasUpdate) NotifyUpdate(r, eased);
 }
 
 void Complete(TweenRecord& r) {
     r.done = true;
     if (!r.extras) return;
-    // Moved out: the callbacks may start tweens, and this record may be compacted away later.
+    // Taken out of the record so that they run once, whatever the callbacks do to this tween.
     std::function<void()> fn = std::move(r.extras->onComplete);
     const std::string method = std::move(r.extras->completeMethod);
     if (fn) fn();
     if (method.empty()) return;
     GameObject* obj = r.objectOrNull();
     TweenExtras& x = *r.extras;
-    if (r.hasObject && !obj) return;  // destroyed by the callback above
+    if (r.hasObject && !obj) return;  // gone already (a scene the callback loaded right away)
     if (!CallByName(obj, x.hasCompleteTarget, x.completeTarget, method, {}))
         Debug::LogError("Tween: no method \"", method, "\" on ",
                         Receiver(obj, x.hasCompleteTarget, x.completeTarget), " to call when a ",
@@ -164,8 +164,8 @@ void Complete(TweenRecord& r) {
 }
 
 // Ends the current play: lands exactly on its end, then starts the next play or completes.
-void FinishPlay(TweenRecord& r) {
-    Show(r, 1.f);
+void FinishPlay(TweenRecord& r, GameObject* obj) {
+    Show(r, obj, 1.f);
     if (r.done) return;  // stopped by an update callback
     if (r.playsLeft != kInfiniteLoops && --r.playsLeft <= 0) {
         Complete(r);
@@ -203,7 +203,7 @@ TweenId TweenSystem::Add(TweenDesc d) {
     if (r.mode == TweenMode::From) {
         Capture(r, obj);
         stopConflicts(r);
-        Apply(r, 0.f);
+        Apply(r, obj, 0.f);
     }
     const TweenId id = r.id;
     (inPass_ ? pending_ : records_).push_back(std::move(r));
@@ -248,12 +248,12 @@ TweenSystem::Record TweenSystem::MakeRecord(TweenDesc& d, GameObject* obj) {
 
 void TweenSystem::OnAfterRoutines(float deltaTime, float unscaledDeltaTime) {
     inPass_ = true;
-    // Leftovers of an over-long chain last frame get their first pass now.
-    joinPending(deltaTime, unscaledDeltaTime);
     // records_ does not grow during the loop (new tweens wait in pending_), so `r` stays valid
     // through every callback.
     const std::size_t n = records_.size();
     for (std::size_t i = 0; i < n; ++i) advance(records_[i], deltaTime, unscaledDeltaTime);
+    // Tweens started by callbacks (and the leftovers of an over-long chain last frame) get their
+    // first pass now.
     joinPending(deltaTime, unscaledDeltaTime);
     inPass_ = false;
     std::erase_if(records_, [](const Record& r) { return r.done; });
@@ -271,7 +271,8 @@ void TweenSystem::joinPending(float deltaTime, float unscaledDeltaTime) {
 
 void TweenSystem::advance(Record& r, float deltaTime, float unscaledDeltaTime) {
     if (r.done) return;
-    if (r.hasObject && !r.object) {
+    GameObject* obj = r.object.get();
+    if (r.hasObject && !obj) {
         r.done = true;  // the object was destroyed: end without a word
         return;
     }
@@ -285,9 +286,9 @@ void TweenSystem::advance(Record& r, float deltaTime, float unscaledDeltaTime) {
         r.elapsed += step;
     }
     if (r.elapsed >= r.duration)
-        FinishPlay(r);
+        FinishPlay(r, obj);
     else
-        Show(r, r.elapsed / r.duration);
+        Show(r, obj, r.elapsed / r.duration);
 }
 
 void TweenSystem::begin(Record& r) {

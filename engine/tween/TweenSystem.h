@@ -6,34 +6,33 @@
 // operations for code that holds the system.
 //
 // Timing, per tween:
-//   * Clock: the frame's scaled time, or real time for IgnoreTimeScale() tweens, which keep running
-//     at time scale 0 while all others stand still.
-//   * The first tween pass after Start() uses no time: a tween started during Update shows its
-//   start
-//     value in the same frame (before LateUpdate and rendering), and a 0 s tween lands in that
-//     frame.
-//   * Delay: counted down on the tween's clock. A "to" or "by" tween reads its start value when the
-//     delay is over (so chained tweens start where the previous one ended); a "from" tween jumps to
-//     its start value at Start(), and waits there.
+//   * Clock: the frame's scaled time, or real time for IgnoreTimeScale() tweens, which keep
+//     running at time scale 0 while all others stand still.
+//   * The first pass after Start() uses no time: a tween started during Update shows its start
+//     value in that same frame (before LateUpdate and rendering); a 0 s tween lands in that frame.
+//   * Delay: counted down on the tween's clock. A "to" or "by" tween reads its start value on the
+//     pass where the delay runs out, and shows it (so a chained tween starts where the previous one
+//     ended); a "from" tween jumps to its start value at Start() and waits there.
 //   * Each later pass adds the frame time and applies start + (end - start) * ease(elapsed / time).
 //     When the time is reached the end value is applied exactly; then the next play begins (a loop
 //     carries the leftover time into it, ping-pong plays backwards) or the tween completes.
-//   * Newest wins: when a move, scale, rotation, fade or colour tween begins (after its delay), the
-//     running tweens of the same property on the same object that share an axis or channel are
-//     stopped, so two tweens never fight over one value. Plain value tweens never conflict.
-//   * A tween keeps running while its object is inactive, and ends silently (no callbacks) once its
-//     object is destroyed; a colour target whose component is destroyed is dropped.
+//   * Newest wins: when a move, scale, rotation, fade or colour tween begins (a "from" tween: at
+//     Start()), running tweens of the same property on the same object that share an axis or
+//     channel are stopped, so two tweens never fight over one value. Value tweens never conflict.
+//   * A tween keeps running while its object is inactive, and ends silently (no callbacks) once
+//     its object is destroyed; a colour target whose component is destroyed is dropped.
 //
-// Callbacks on a pass: the update callbacks, then on the last pass of the last play the completion
-// function, then the completion method. Callbacks may start and stop tweens (new tweens get their
-// first pass in the same frame) — also the calling tween itself.
+// Callbacks on a pass: the update callbacks, then, on the last pass of the last play, the
+// completion function, then the completion method. Callbacks may start and stop tweens, the calling
+// one included; tweens they start get their first pass at the end of the same pass.
 //
 // Calls by name: with a target behaviour the method is called on it through its method table
 // (CallByName); without one, on every behaviour of the tween's object, the way
 // GameObject::SendMessage delivers. A name nobody knows is logged as an error once per tween, never
 // a crash; a destroyed target receives nothing.
 //
-// Cost: tweens live in one contiguous array of small records; the per-frame pass allocates nothing.
+// Cost: tweens live in one contiguous array of small records (callbacks and colour targets apart);
+// the per-frame pass allocates nothing. Starting a tween scans the array once for conflicts.
 #pragma once
 
 #include <cstdint>
