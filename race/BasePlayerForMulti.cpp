@@ -1,6 +1,8 @@
 #include "race/BasePlayerForMulti.h"
 
-#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "run/LoopTrackCs.h"
 
 std::optional<BasePlayerForMulti::MoveCode> BasePlayerForMulti::MoveCodeFromByte(
     std::uint8_t byte) {
@@ -61,7 +63,15 @@ void BasePlayerForMulti::idleAnimation() {
 
 void BasePlayerForMulti::finishGameNew() {
     idleAnimation();
+    // The finish is lit from a low evening angle.
+    if (LoopTrackCs* track = LoopTrackCs::looptrackCs.get(); track && track->directionLight)
+        track->directionLight->transform().setRotation(engine::Euler(150, 0, 0));
     StopRun = true;
+    // A finished runner leaves the physics world: it must not slide on or be pushed around.
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->setVelocity({0, 0, 0});
+        engine::Destroy(body);
+    }
 }
 
 void BasePlayerForMulti::Awake() {

@@ -1,0 +1,34 @@
+// GSConfig — the configured ids of the platform's game services, and the sign-in hook.
+//
+// The leaderboard id `LB_1` and the twenty achievement ids `ACH_1` .. `ACH_20` are account
+// settings, filled at program start from the game's settings by LoadIds (keys
+// "gameServices.leaderboard" and "gameServices.achievement1" .. "gameServices.achievement20", empty
+// by default); nothing reads them. `authenticationSucceededEvent` handles the platform's sign-in
+// success event: it marks the player signed in and, when the game-mode page is waiting for a race
+// with friends, starts it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace platform {
+class Settings;
+}
+
+class GSConfig : public engine::Behaviour {
+  public:
+    static inline std::string LB_1;
+    static inline std::string ACH_1, ACH_2, ACH_3, ACH_4, ACH_5, ACH_6, ACH_7, ACH_8, ACH_9, ACH_10;
+    static inline std::string ACH_11, ACH_12, ACH_13, ACH_14, ACH_15, ACH_16, ACH_17, ACH_18,
+        ACH_19, ACH_20;
+    // True once a game-services sign-in succeeded.
+    static inline bool isSignG = false;
+
+    static void LoadIds(const platform::Settings& settings);
+
+    void authenticationSucceededEvent(std::string param);
+    static void checkAchievments() {}
+
+    LR_METHODS(GSConfig, {"authenticationSucceededEvent", &GSConfig::authenticationSucceededEvent})
+};

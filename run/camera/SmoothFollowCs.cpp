@@ -1,0 +1,119 @@
+#include "run/camera/SmoothFollowCs.h"
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "frontend/MenuPage.h"
+#include "race/PelkMultiManager.h"
+#include "run/Gui_PlayArea.h"
+#include "run/PlyerMStright.h"
+
+using GameState = PelkMultiManager::GameState;
+
+namespace {
+
+PlyerMStright* playerRunner() {
+    return PlyerMStright::playerStraight.get();
+}
+
+}  // namespace
+
+void SmoothFollowCs::Start() {
+    if (PlyerMStright* r = playerRunner())
+        r->StopRun = false;  // the run begins when the camera does
+    mee = this;
+    runOnGround = true;
+    startPoint = transform().position().z;
+    if (endParticle && endParticle->activeSelf()) endParticle->SetActive(false);
+}
+
+void SmoothFollowCs::OnDestroy() {
+    if (mee.get() == this) mee.reset();
+}
+
+void SmoothFollowCs::Update() {
+    PlyerMStright* r = playerRunner();
+    if (!target && r && r->myplayer) target = r->myplayer.get();
+
+    const float dt = engine::Time::deltaTime();
+    const GameState state = PelkMultiManager::MyGameState;
+    if (state == GameState::Playing) {
+        if (!target || !r) return;
+        if (!r->StopRun) {
+            followRunner(dt);
+            updateDistance();
+            setDropsPlaying(false);
+        } else {
+            holdDeathView();
+            setDropsPlaying(true);
+        }
+    } else if (state == GameState::Finished || state == GameState::InRankingPage) {
+        glideToEnd(dt);
+    }
+}
+
+void SmoothFollowCs::followRunner(float dt) {
+    const PlyerMStright& r = *playerRunner();
+    const engine::Vector3 follow = target->transform().TransformPoint({0, 5, -distance});
+    const float k1 = engine::Mathf::Clamp01(dt * damping);
+    engine::Vector3 cam = engine::Lerp(transform().position(), follow, k1);
+
+    // In the air and during a booster the camera reacts four times faster; a booster also keeps
+    // it closer behind the runner.
+    const bool fast = PlyerMStright::boosterEnabled || !r.isGround;
+    const float k = fast ? engine::Mathf::Clamp01(4.f * dt * damping) : k1;
+    const float offset = PlyerMStright::boosterEnabled ? -2.5f : -4.5f;
+    requiredPos = {cam.x, cam.y - 0.5f * k, cam.z + (follow.z + offset - cam.z) * k};
+    transform().setPosition(requiredPos);
+}
+
+void SmoothFollowCs::updateDistance() {
+    const float z = playerRunner()->transform().position().z;
+    if (MenuPage::isSinglePlayer) {
+        distanceTravelledFloat = z * 0.25f;
+        distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledFloat);  // halves to even
+    } else {
+        // The race count lags one frame behind: it shows the previous frame's value.
+        distanceTravelledFloat = startPoint + z / 10.f;
+        distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledTemp);
+    }
+    distanceTravelledTemp = distanceTravelledFloat;
+    if (distanceTraveled >= 0) showDistance();
+}
+
+void SmoothFollowCs::holdDeathView() {
+    if (failed) return;
+    // On the ground the death is seen from high above and behind; past a ramp the runner may be
+    // anywhere in the air, so the camera stays where it is.
+    if (runOnGround) {
+        const engine::Vector3 p = transform().position();
+        transform().setPosition({p.x, 8.f, p.z - 10.f});
+    }
+    failed = true;
+}
+
+void SmoothFollowCs::glideToEnd(float dt) {
+    if (!EndCamPos) return;
+    const float k = 0.5f * dt * damping;
+    const engine::Transform& end = EndCamPos->transform();
+    transform().setPosition(engine::Lerp(transform().position(), end.position(), k));
+    transform().setRotation(
+        engine::Slerp(transform().rotation(), end.rotation(), engine::Mathf::Clamp01(k)));
+}
+
+void SmoothFollowCs::setDropsPlaying(bool playing) {
+    if (!dropsEffect) return;
+    auto* drops = dropsEffect->GetComponent<engine::ParticleSystem>();
+    if (!drops) return;
+    if (playing)
+        drops->Play();  // keeps playing; a running system is not restarted
+    else if (drops->isEmitting())
+        drops->Stop();
+}
+
+void SmoothFollowCs::showDistance() {
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (hud && hud->distanceTxt)
+        Gui_PlayArea::SetText(hud->distanceTxt.get(), std::to_string(distanceTraveled));
+}
