@@ -8,6 +8,8 @@
 // switches scrolling on or off and forgets any drag and inertia.
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 

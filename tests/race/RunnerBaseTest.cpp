@@ -1,4 +1,9 @@
 #include "RaceTestSupport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "run/LoopTrackCs.h"
 
 namespace {
 
@@ -56,6 +61,36 @@ TEST_F(RunnerBase, FinishWithoutRigidBodyStillStopsAndIdles) {
     runner->finishGameNew();
     EXPECT_TRUE(runner->StopRun);
     EXPECT_TRUE(onlyIdle(*anim, true));
+}
+
+TEST_F(RunnerBase, FinishTakesTheRunnerOutOfPhysicsAndTurnsTheLight) {
+    eng.AddSubsystem<engine::PhysicsWorld>();
+    auto* trackObj = engine::GameObject::Create("Track");
+    trackObj->SetActive(false);  // only its light reference is needed
+    auto* track = trackObj->AddComponent<LoopTrackCs>();
+    auto* lightObj = engine::GameObject::Create("Directional light");
+    track->directionLight = lightObj->AddComponent<engine::Light>();
+    LoopTrackCs::looptrackCs = track;
+
+    auto* root = engine::GameObject::Create("Runner");
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    root->AddComponent<engine::BoxCollider>();
+    body->setVelocity({0, 3, 45});
+    auto* runner = root->AddComponent<BasePlayerForMulti>();
+    runner->StopRun = false;
+    for (int i = 0; i < 3; ++i) eng.RunFrame(1.f / 60.f);  // at least one physics step
+    ASSERT_GT(root->transform().position().z, 0.f);
+
+    runner->finishGameNew();
+    EXPECT_EQ(body->velocity(), engine::Vec3::zero);
+    eng.RunFrame(1.f / 60.f);  // the rigid body goes at the end of the frame
+    EXPECT_EQ(root->GetComponent<engine::Rigidbody>(), nullptr);
+    const engine::Vector3 stopped = root->transform().position();
+    for (int i = 0; i < 30; ++i) eng.RunFrame(1.f / 60.f);
+    EXPECT_EQ(root->transform().position(), stopped);  // no gravity, no drift
+    const engine::Quaternion want = engine::Euler(150, 0, 0);
+    EXPECT_NEAR(std::abs(glm::dot(lightObj->transform().rotation(), want)), 1.f, 1e-5f);
+    LoopTrackCs::looptrackCs.reset();
 }
 
 TEST_F(RunnerBase, AnimationResetsWithoutAnimatorAreHarmless) {
