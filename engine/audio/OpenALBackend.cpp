@@ -64,7 +64,6 @@ class OpenALBackend final : public AudioBackend {
     ALCcontext* context_;
     ALenum monoFloat_ = 0;
     ALenum stereoFloat_ = 0;
-    bool directChannels_ = false;
     std::map<VoiceId, Voice> voices_;
     std::unordered_map<const AudioClip*, Upload> uploads_;
     std::vector<ALuint> freeSources_;
@@ -81,7 +80,6 @@ OpenALBackend::OpenALBackend(ALCdevice* device, ALCcontext* context)
         monoFloat_ = alGetEnumValue("AL_FORMAT_MONO_FLOAT32");
         stereoFloat_ = alGetEnumValue("AL_FORMAT_STEREO_FLOAT32");
     }
-    directChannels_ = alIsExtensionPresent("AL_SOFT_direct_channels");
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, listenerGain_);
 }
@@ -188,8 +186,6 @@ VoiceId OpenALBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceP
         return 0;
     }
     exhaustedLogged_ = false;
-    if (directChannels_)
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, clip->channels() == 2 ? AL_TRUE : AL_FALSE);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     apply(source, params);
     alSourcePlay(source);

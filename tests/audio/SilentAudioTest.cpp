@@ -185,6 +185,25 @@ TEST_F(SilentAudio, DeactivatingOrDestroyingTheObjectStopsItsSounds) {
     EXPECT_EQ(audio.activeVoiceCount(), 0u);
 }
 
+TEST_F(SilentAudio, MusicKeptAcrossLoadsPlaysOnWhileTheSceneStops) {
+    engine.scenes().Register("First", 0, [] {});
+    engine.scenes().Register("Second", 1, [] {});
+    engine.LoadSceneNow("First");
+    auto* music = MakeSource("music");
+    music->clip = Blank(10.f);
+    music->loop = true;
+    music->Play();
+    DontDestroyOnLoad(&music->gameObject());
+    auto* local = MakeSource("local");
+    local->PlayOneShot(Blank(10.f));
+    Run(0.5f);
+    engine.LoadSceneNow("Second");
+    Run(kSlack);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NEAR(music->time(), 0.5f, 2 * kSlack);
+    EXPECT_EQ(audio.activeVoiceCount(), 1u);
+}
+
 TEST_F(SilentAudio, PlayOnAwakeTakesTheClipSetAfterAdding) {
     auto* plays = GameObject::Create("plays")->AddComponent<AudioSource>();
     plays->clip = Blank(1.f);

@@ -73,6 +73,13 @@ void Gap(Engine& engine) {
     }
 }
 
+std::shared_ptr<AudioClip> StereoLeftTone() {
+    const auto mono = audiotest::Tone(0.3f, 441.f, 0.3f);
+    std::vector<float> interleaved;
+    for (float x : mono->data()) interleaved.insert(interleaved.end(), {x, 0.f});
+    return AudioClip::FromFloat("left", std::move(interleaved), 2, kRate);
+}
+
 // The child: plays the script below through the wave driver, then writes what it timed.
 //   1  tone 441 Hz, 1 s, amplitude 0.5, at volume 0.8        -> 1 s at peak 0.4
 //   2  the same at pitch 1.3                                  -> 1/1.3 s at 573 Hz
@@ -80,6 +87,7 @@ void Gap(Engine& engine) {
 //   3  a 0.3 s tone at listener volume 0.5                    -> peak 0.25
 //   4  one-shots on one source: 1 s tone, then 0.4 s later a 0.4 s tone at 662 Hz, volume 0.5
 //   5  the coin effect as a one-shot at 0.6
+//   6  a 0.3 s stereo clip, tone 0.3 on the left only         -> peak 0.3 on the mono output
 void RenderScript(const fs::path& wav, const fs::path& timings) {
     UseDrivers(OutputDir() / "wave.conf", "wave",
                "[general]\nchannels=mono\nsample-type=float32\nfrequency=44100\n"
@@ -127,6 +135,9 @@ void RenderScript(const fs::path& wav, const fs::path& timings) {
         Gap(engine);
         src->volume = 1.f;
         src->PlayOneShot(media::CoinSound(), 0.6f);
+        PlayThrough(engine, *src);
+        Gap(engine);
+        src->PlayOneShot(StereoLeftTone());
         PlayThrough(engine, *src);
         Gap(engine);
     }  // closing the device completes the file
@@ -193,7 +204,7 @@ TEST(AudioWaveOutput, PlaysAtTheRightLevelLengthAndPitch) {
     ASSERT_EQ(data->sampleRate, kRate);
     const auto& s = data->samples;
     const auto seg = FindSegments(s);
-    ASSERT_EQ(seg.size(), 5u) << "the muted tone must leave no sound; segments: " << seg.size();
+    ASSERT_EQ(seg.size(), 6u) << "the muted tone must leave no sound; segments: " << seg.size();
 
     // 1: one second at volume 0.8 of a 0.5 sine.
     EXPECT_NEAR(seg[0].seconds(), 1.0, 0.01);
@@ -219,6 +230,9 @@ TEST(AudioWaveOutput, PlaysAtTheRightLevelLengthAndPitch) {
     EXPECT_LE(seg[4].seconds(), media::CoinSound()->length() + 0.005);
     EXPECT_GE(seg[4].seconds(), media::CoinSound()->length() * 0.5);
     EXPECT_NEAR(Peak(s, seg[4].begin, seg[4].end), 0.48f, 0.02f);
+    // 6: a stereo clip reaches a mono output.
+    EXPECT_NEAR(seg[5].seconds(), 0.3, 0.01);
+    EXPECT_NEAR(Peak(s, seg[5].begin, seg[5].end), 0.3f, 0.01f);
 
     // The sources' own clocks: isPlaying turned false after about the right real time.
     double plain = 0, raised = 0;
