@@ -78,7 +78,10 @@ class Behaviour : public Component {
     friend class Engine;
     friend class GameObject;
 
-    static constexpr std::uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4,
+    // One bit per per-frame call, in the engine's phase order (fixed, update, late, GUI). A base
+    // version sets its bit when called, and the engine drops the behaviour from that phase's list,
+    // so a behaviour costs nothing in a phase it does not use.
+    static constexpr std::uint8_t kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4,
                                   kSkipOnGUI = 8;
 
     bool enabled_ = true;
@@ -86,7 +89,7 @@ class Behaviour : public Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and no OnDisable since
     std::uint8_t skip_ = 0;
-    std::int32_t listIndex_ = -1;  // slot in the engine's active list
+    std::int32_t phaseSlot_[4] = {-1, -1, -1, -1};  // slots in the engine's phase lists
 };
 
 }  // namespace engine

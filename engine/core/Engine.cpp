@@ -125,39 +125,61 @@ void Engine::NotifyActiveChanged(GameObject& obj) {
 
 void Engine::enableBehaviour(Behaviour& b) {
     b.enabledCalled_ = true;
-    b.listIndex_ = static_cast<std::int32_t>(active_.size());
-    active_.push_back(&b);
+    ++enabledCount_;
+    for (int p = 0; p < 4; ++p) {
+        if (b.skip_ & (1u << p)) continue;
+        b.phaseSlot_[p] = static_cast<std::int32_t>(phases_[p].items.size());
+        phases_[p].items.push_back(&b);
+    }
     if (!b.started_) startQueue_.push_back(&b);
     b.OnEnable();
 }
 
+void Engine::removeFromPhase(Behaviour& b, int p) {
+    if (b.phaseSlot_[p] < 0) return;
+    phases_[p].items[static_cast<std::size_t>(b.phaseSlot_[p])] = nullptr;
+    b.phaseSlot_[p] = -1;
+    phases_[p].dirty = true;
+}
+
 void Engine::disableBehaviour(Behaviour& b) {
     b.enabledCalled_ = false;
-    if (b.listIndex_ >= 0) {
-        active_[static_cast<std::size_t>(b.listIndex_)] = nullptr;
-        b.listIndex_ = -1;
-        activeDirty_ = true;
-    }
+    --enabledCount_;
+    for (int p = 0; p < 4; ++p) removeFromPhase(b, p);
     std::erase(startQueue_, &b);
     b.OnDisable();
 }
 
-void Engine::compactActive() {
-    if (!activeDirty_) return;
+void Engine::compactPhase(int p) {
+    PhaseList& list = phases_[p];
+    if (!list.dirty) return;
     std::size_t w = 0;
-    for (std::size_t r = 0; r < active_.size(); ++r) {
-        Behaviour* b = active_[r];
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+        Behaviour* b = list.items[r];
         if (!b) continue;
-        b->listIndex_ = static_cast<std::int32_t>(w);
-        active_[w++] = b;
+        b->phaseSlot_[p] = static_cast<std::int32_t>(w);
+        list.items[w++] = b;
     }
-    active_.resize(w);
-    activeDirty_ = false;
+    list.items.resize(w);
+    list.dirty = false;
+}
+
+// Calls one per-frame method on every behaviour of the phase that existed when the phase began.
+template <class Call>
+void Engine::runPhase(int p, Call call) {
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << p);
+    const std::size_t n = phases_[p].items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = phases_[p].items[i];
+        if (!b || !b->started_) continue;
+        call(*b);
+        if (b->skip_ & bit) removeFromPhase(*b, p);  // it turned out not to use this phase
+    }
+    compactPhase(p);
 }
 
 std::size_t Engine::activeBehaviourCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(active_.begin(), active_.end(), [](Behaviour* b) { return b != nullptr; }));
+    return enabledCount_;
 }
 
 void Engine::DestroyObject(GameObject* obj, float delay) {
@@ -398,48 +420,24 @@ void Engine::runFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         runStarts();
-        const std::size_t n = active_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = active_[i];
-            if (!b || !b->started_ || (b->skip_ & Behaviour::kSkipFixedUpdate)) continue;
-            b->FixedUpdate();
-        }
+        runPhase(0, [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& s : subsystems_) s->OnFixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
-        compactActive();
     }
 }
 
 void Engine::runUpdates() {
     runStarts();
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = active_[i];
-        if (!b || !b->started_ || (b->skip_ & Behaviour::kSkipUpdate)) continue;
-        b->Update();
-    }
-    compactActive();
+    runPhase(1, [](Behaviour& b) { b.Update(); });
 }
 
 void Engine::runLateUpdates() {
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = active_[i];
-        if (!b || !b->started_ || (b->skip_ & Behaviour::kSkipLateUpdate)) continue;
-        b->LateUpdate();
-    }
-    compactActive();
+    runPhase(2, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Engine::runGUI() {
     for (auto& s : subsystems_) s->OnRender();
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = active_[i];
-        if (!b || !b->started_ || (b->skip_ & Behaviour::kSkipOnGUI)) continue;
-        b->OnGUI();
-    }
-    compactActive();
+    runPhase(3, [](Behaviour& b) { b.OnGUI(); });
     for (auto& s : subsystems_) s->OnAfterGUI();
 }
 
@@ -558,7 +556,12 @@ void Engine::Shutdown() {
     shutDown_ = true;
     Engine* saved = gCurrent;
     gCurrent = this;
-    for (Behaviour* b : std::vector<Behaviour*>(active_))
+    std::vector<Ref<Behaviour>> quitting;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabledCalled_)
+                quitting.emplace_back(b);
+    for (auto& b : quitting)
         if (b) b->OnApplicationQuit();
     std::vector<GameObject*> roots;
     for (auto& o : objects_)

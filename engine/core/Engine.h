@@ -165,7 +165,10 @@ class Engine {
     void runLateUpdates();
     void runGUI();
     void endOfFrame();
-    void compactActive();
+    template <class Call>
+    void runPhase(int phase, Call call);
+    void removeFromPhase(Behaviour& b, int phase);
+    void compactPhase(int phase);
     void endBuild();
     void performLoad(int index);
     void enableBehaviour(Behaviour& b);
@@ -187,9 +190,15 @@ class Engine {
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> active_;      // active-and-enabled behaviours, in enable order
+    // Active-and-enabled behaviours per frame phase (fixed, update, late, GUI), in enable order.
+    // Removals leave a null slot that the end of the phase compacts away.
+    struct PhaseList {
+        std::vector<Behaviour*> items;
+        bool dirty = false;
+    };
+    PhaseList phases_[4];
+    std::size_t enabledCount_ = 0;
     std::vector<Behaviour*> startQueue_;  // awaiting Start
-    bool activeDirty_ = false;
     std::vector<std::pair<GameObject*, double>> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<Invocation>> invocations_;
