@@ -18,7 +18,8 @@
 // take exactly length ÷ pitch seconds of the engine's unscaled time, so logic that waits for a
 // sound behaves the same. A source stops everything when its object is deactivated or destroyed.
 // Sounds are not positional. Install the AudioSystem before creating sources; a source made without
-// one runs on a silent output of its own.
+// one runs on a silent output of its own, with correct timing but without play-on-awake (nothing
+// ticks it between calls).
 #pragma once
 
 #include <memory>
