@@ -1,6 +1,7 @@
 // The game-mode page end to end: its scene, its 3D buttons picked by ray, and the sign-in hook.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,11 @@ class GameModePage : public ::testing::Test {
         eng.AddSubsystem<engine::PhysicsWorld>();
         scenes::RegisterGameModeScene(eng.scenes());
         int index = 30;
-        for (const char* page : {"Menu", "LoadingScene", "characterSelection", "Other"})
+        for (const char* page : {"Menu", "characterSelection", "Other"})
             eng.scenes().Register(page, index++, [] {});
+        eng.scenes().Register("LoadingScene", index++, [] {
+            engine::GameObject::Create("Loading")->AddComponent<Loading>();
+        });
         MenuPage::isSinglePlayer = false;
         missionsScript::missionsEnabled = true;
         GSConfig::isSignG = false;
@@ -84,12 +88,15 @@ TEST_F(GameModePage, SinglePlayerGoesToCharacterSelectionHalfASecondLater) {
 }
 
 TEST_F(GameModePage, BackGoesToTheMenuThroughTheLoadingScene) {
+    std::vector<std::string> loaded;
+    eng.scenes().AddLoadedListener(
+        [&loaded](const engine::SceneInfo& info) { loaded.push_back(info.name); });
     pressOn("back");
     EXPECT_EQ(Loading::levelName, "Menu");
     runSeconds(0.3f);
-    EXPECT_EQ(scene(), "selectYourGameMode");
-    runSeconds(0.3f);
-    EXPECT_EQ(scene(), "LoadingScene");
+    EXPECT_TRUE(loaded.empty()) << "the press shows first";
+    runSeconds(0.5f);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"LoadingScene", "Menu"}));
 }
 
 TEST_F(GameModePage, BackIsIgnoredWhileTheLoadingBoardCoversThePage) {

@@ -133,12 +133,15 @@ TEST_F(RaceManager, GotoGameModeLoadsTheGameModePageAndShowsTheOverlay) {
     manager.gotoGameMode();
     EXPECT_TRUE(popups->needAnim);
     EXPECT_TRUE(board->activeSelf());
+    EXPECT_TRUE(spinner->activeSelf());
+    const engine::Quaternion before = spinner->transform().rotation();
     for (int i = 0; i < 10 && engine::SceneManager::GetActiveScene().name != "selectYourGameMode";
          ++i)
         eng.RunFrame(1.f / 60.f);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "selectYourGameMode");
     EXPECT_TRUE(PelkMultiManager::mee);
     EXPECT_TRUE(board->activeSelf()) << "the overlay survives the load it covers";
+    EXPECT_NE(spinner->transform().rotation(), before) << "and keeps spinning";
 
     manager.allPagesStart();
     EXPECT_FALSE(popups->needAnim);
