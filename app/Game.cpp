@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/interaction/PointerPress.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/tween/TweenSystem.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
@@ -65,6 +71,35 @@ std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
         return nullptr;
     }
     return script;
+}
+
+// The window (when there is a display) and the subsystems, in the order the frame drives them.
+void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStore& prefs) {
+    using engine::RenderBackendKind;
+    RenderBackendKind render = RenderBackendKind::Null;
+    if (!o.headless) {
+        std::string error;
+        const bool fullscreen =
+            platform::Application::settings().GetBool("window.fullscreen", false);
+        auto window =
+            engine::SdlWindow::Create({.title = "Lane Rush", .fullscreen = fullscreen}, error);
+        if (window) {
+            e.SetWindow(std::move(window));
+            render = RenderBackendKind::Window;
+        } else {
+            engine::Debug::LogWarning("No window (", error, "); drawing nothing");
+        }
+    } else if (!o.screenshot.empty()) {
+        render = RenderBackendKind::Offscreen;  // a headless screenshot draws offscreen
+    }
+    e.AddSubsystem<engine::PhysicsWorld>();
+    e.AddSubsystem<engine::TweenSystem>();
+    e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
+                                                   : engine::AudioOutput::Device);
+    auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    e.AddSubsystem<engine::PointerPress>();
+    e.AddSubsystem<platform::PreferenceFlusher>(prefs);
+    if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);
 }
 
 void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
@@ -133,11 +168,10 @@ int RunGame(const Options& options) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
-    e.AddSubsystem<platform::PreferenceFlusher>(prefs);
+    InstallEngine(e, o, prefs);
     scenes::RegisterAll(e);
 
     if (o.autoplay) engine::Debug::LogWarning("--autoplay is not available yet");
-    if (!o.screenshot.empty()) engine::Debug::LogWarning("--screenshot is not available yet");
 
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
@@ -155,9 +189,16 @@ int RunGame(const Options& options) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
     WriteReport(o, e, cause, real);
+    int status = 0;
+    if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
+        std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
+                     o.screenshot.c_str(),
+                     engine::Renderer::current()->backendDescription().c_str());
+        status = 1;
+    }
     e.Shutdown();
     prefs.Save();
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -399,6 +399,7 @@ void Engine::pollInput() {
         RequestQuit("input script");
     if (inputHook_) inputHook_(input_);
     input_.AdvanceGestures();
+    for (auto& s : subsystems_) s->OnInput(input_);
 }
 
 void Engine::runStarts() {

@@ -34,6 +34,8 @@ namespace engine {
 class Subsystem {
   public:
     virtual ~Subsystem() = default;
+    // Right after the frame's input arrived, before any game code runs.
+    virtual void OnInput(InputState& input) {}
     virtual void OnFixedStep(float fixedDeltaTime) {}
     virtual void OnAfterRoutines(float deltaTime, float unscaledDeltaTime) {}
     virtual void OnRender() {}
