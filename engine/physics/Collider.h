@@ -55,7 +55,7 @@ class Collider : public Component {
     virtual ShapeDesc shape() const = 0;
 
   protected:
-    Collider() = default;
+    Collider();
     // Subclasses call this when their size changes.
     void shapeChanged();
 

@@ -30,7 +30,7 @@ PhysicsWorld::PhysicsWorld(int subSteps) : state_(std::make_unique<detail::World
 PhysicsWorld::~PhysicsWorld() {
     auto& s = *state_;
     for (Rigidbody* b : s.bodies) {
-        if (b->proxy_->inWorld) s.world->removeRigidBody(b->proxy_->body.get());
+        if (b->proxy_->inWorld) s.world->removeRigidBody(b->proxy_->rigid.get());
         b->proxy_.reset();
         b->world_ = nullptr;
     }
@@ -124,7 +124,7 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     if (!b.proxy_) return;
     auto& s = *state_;
     BodyProxy& p = *b.proxy_;
-    if (p.inWorld) s.world->removeRigidBody(p.body.get());
+    if (p.inWorld) s.world->removeRigidBody(p.rigid.get());
     p.inWorld = false;
     // Its colliders fall back to being static (or join a body further up) at the next reconcile.
     std::vector<ColliderProxy*> parts = p.solids;

@@ -128,8 +128,8 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody* b : s.bodies) {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
-        p.stepStart = b->isKinematic_ ? p.kinematicFrom : p.body->getWorldTransform();
-        p.velocityAtStart = p.body->getLinearVelocity();
+        p.stepStart = b->isKinematic_ ? p.kinematicFrom : p.rigid->getWorldTransform();
+        p.velocityAtStart = p.rigid->getLinearVelocity();
     }
     const float h = dt / static_cast<float>(s.subSteps);
     for (int i = 0; i < s.subSteps; ++i) SubStep(h, i, s.subSteps);
@@ -179,18 +179,18 @@ void PhysicsWorld::SyncBodies(bool stepping) {
         const bool moved = t.hasChanged;
         if (moved) {
             // Game code moved the object: the body jumps there, keeping its velocity.
-            const btTransform pose = detail::BodyPose(*b);
+            const btTransform pose = p.RigidPoseFor(detail::BodyPose(*b));
             if (b->isKinematic_) {
                 p.kinematicTo = pose;
             } else {
-                p.body->setWorldTransform(pose);
-                p.body->setInterpolationWorldTransform(pose);
+                p.rigid->setWorldTransform(pose);
+                p.rigid->setInterpolationWorldTransform(pose);
             }
             t.hasChanged = false;
         }
         // A query between steps sees a kinematic body where its transform already put it.
-        if (b->isKinematic_ && !stepping) p.body->setWorldTransform(p.kinematicTo);
-        if (moved || !stepping) s.world->updateSingleAabb(p.body.get());
+        if (b->isKinematic_ && !stepping) p.rigid->setWorldTransform(p.kinematicTo);
+        if (moved || !stepping) s.world->updateSingleAabb(p.rigid.get());
 
         // Colliders on children follow their own transforms relative to the body.
         const auto follow = [&](ColliderProxy& cp) {
@@ -207,12 +207,22 @@ void PhysicsWorld::SyncBodies(bool stepping) {
             const btTransform local = detail::BodyPose(*b).inverse() * pose;
             if (SameTransform(local, cp.localToBody)) return;
             cp.localToBody = local;
-            if (cp.mode == Mode::BodySolid) p.compound->updateChildTransform(cp.childIndex, local);
+            if (cp.mode != Mode::BodySolid) return;
+            if (p.compound) {
+                p.compound->updateChildTransform(cp.childIndex, local);
+                return;
+            }
+            // The body is this part: move its frame, keeping the object where it is.
+            const btTransform objectPose = p.ObjectPose();
+            p.offset = local;
+            p.offsetInv = local.inverse();
+            p.rigid->setWorldTransform(p.RigidPoseFor(objectPose));
+            p.rigid->setInterpolationWorldTransform(p.rigid->getWorldTransform());
         };
         for (ColliderProxy* cp : p.solids) follow(*cp);
         for (ColliderProxy* cp : p.triggers) follow(*cp);
         for (ColliderProxy* cp : p.triggers) {
-            cp->object->setWorldTransform(p.body->getWorldTransform() * cp->localToBody);
+            cp->object->setWorldTransform(p.PartPose(p.rigid->getWorldTransform(), *cp));
             if (!stepping) s.world->updateSingleAabb(cp->object.get());
         }
     }
@@ -225,10 +235,10 @@ void PhysicsWorld::SubStep(float h, int index, int count) {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
         if (b->isKinematic_) {
-            p.body->setWorldTransform(Interpolate(p.stepStart, p.kinematicTo, t));
+            p.rigid->setWorldTransform(Interpolate(p.stepStart, p.kinematicTo, t));
         } else if (b->pendingForce_ != Vector3{0, 0, 0}) {
             // Bullet clears forces after each of its steps; the game's force lasts the whole step.
-            p.body->applyCentralForce(detail::ToBt(b->pendingForce_));
+            p.rigid->applyCentralForce(detail::ToBt(b->pendingForce_));
         }
     }
     s.world->stepSimulation(h, 0, h);
@@ -236,7 +246,7 @@ void PhysicsWorld::SubStep(float h, int index, int count) {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
         for (ColliderProxy* cp : p.triggers)
-            cp->object->setWorldTransform(p.body->getWorldTransform() * cp->localToBody);
+            cp->object->setWorldTransform(p.PartPose(p.rigid->getWorldTransform(), *cp));
     }
     GatherManifoldContacts();
 }
@@ -270,7 +280,7 @@ void PhysicsWorld::SweepFastColliders() {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
         const btTransform& from = p.stepStart;
-        const btTransform& to = p.body->getWorldTransform();
+        const btTransform& to = p.rigid->getWorldTransform();
         const float perSubStep =
             (to.getOrigin() - from.getOrigin()).length() / static_cast<float>(s.subSteps);
         const auto sweep = [&](ColliderProxy& cp) {
@@ -279,7 +289,7 @@ void PhysicsWorld::SweepFastColliders() {
             if (perSubStep <= cp.Thickness()) return;
             SweepCollector collector(s, cp);
             s.world->convexSweepTest(static_cast<const btConvexShape*>(cp.shape.get()),
-                                     from * cp.localToBody, to * cp.localToBody, collector);
+                                     p.PartPose(from, cp), p.PartPose(to, cp), collector);
         };
         for (ColliderProxy* cp : p.solids) sweep(*cp);
         for (ColliderProxy* cp : p.triggers) sweep(*cp);
@@ -296,7 +306,7 @@ void PhysicsWorld::WriteBackBodies() {
             p.kinematicFrom = p.kinematicTo;
             continue;
         }
-        const btTransform& w = p.body->getWorldTransform();
+        const btTransform w = p.ObjectPose();
         Transform& t = b->transform();
         t.setPosition(detail::FromBt(w.getOrigin()));
         if (!b->freezeRotation()) t.setRotation(detail::FromBt(w.getRotation()));

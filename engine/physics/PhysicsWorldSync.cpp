@@ -146,7 +146,7 @@ void PhysicsWorld::AttachCollider(Collider& c) {
     if (p.trigger) {
         p.mode = Mode::BodyTrigger;
         p.object = NewObject(p, c, true);
-        p.object->setWorldTransform(body.body->getWorldTransform() * p.localToBody);
+        p.object->setWorldTransform(pose);
         s.world->addCollisionObject(p.object.get(), kGroup, kMask);
         body.triggers.push_back(&p);
     } else {
@@ -162,7 +162,7 @@ void PhysicsWorld::AttachCollider(Collider& c) {
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
     auto& s = *state_;
     BodyProxy& p = *b.proxy_;
-    btRigidBody& body = *p.body;
+    btRigidBody& body = *p.rigid;
     if (p.inWorld) {
         b.velocity_ = detail::FromBt(body.getLinearVelocity());
         b.angularVelocity_ = detail::FromBt(body.getAngularVelocity()) * Mathf::Rad2Deg;
@@ -170,16 +170,25 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         p.inWorld = false;
     }
 
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(p.solids.size()));
     float minHalf = 0.f;
     for (std::size_t i = 0; i < p.solids.size(); ++i) {
-        ColliderProxy& cp = *p.solids[i];
-        compound->addChildShape(cp.localToBody, cp.shape.get());
-        cp.childIndex = static_cast<int>(i);
-        minHalf = i == 0 ? MinHalfExtent(cp) : std::min(minHalf, MinHalfExtent(cp));
+        p.solids[i]->childIndex = static_cast<int>(i);
+        minHalf =
+            i == 0 ? MinHalfExtent(*p.solids[i]) : std::min(minHalf, MinHalfExtent(*p.solids[i]));
     }
-    body.setCollisionShape(compound.get());
-    p.compound = std::move(compound);
+    std::unique_ptr<btCompoundShape> old = std::move(p.compound);
+    if (p.solids.size() == 1) {
+        p.offset = p.solids[0]->localToBody;
+        body.setCollisionShape(p.solids[0]->shape.get());
+    } else {
+        p.offset = btTransform::getIdentity();
+        p.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(p.solids.size()));
+        for (ColliderProxy* cp : p.solids)
+            p.compound->addChildShape(cp->localToBody, cp->shape.get());
+        body.setCollisionShape(p.compound.get());
+    }
+    p.offsetInv = p.offset.inverse();
+    old.reset();  // no longer referenced by the body
 
     // Mass, kinematic state, constraints, gravity.
     int flags = body.getCollisionFlags() &
@@ -192,7 +201,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         if (p.solids.empty())
             inertia.setValue(0.4f * b.mass_, 0.4f * b.mass_, 0.4f * b.mass_);  // a unit ball
         else
-            p.compound->calculateLocalInertia(b.mass_, inertia);
+            body.getCollisionShape()->calculateLocalInertia(b.mass_, inertia);
         body.setMassProps(b.mass_, inertia);
     }
     body.setCollisionFlags(flags);
@@ -215,16 +224,17 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         body.setRestitution(p.solids[0]->owner.bounciness());
     }
     // Continuous collision: a body that moves more than its thinnest half extent in one sub-step is
-    // swept with a ball that fits inside it, so it cannot pass through a floor.
+    // swept with a ball that fits inside it, so it cannot pass through a floor. Bullet does this
+    // for single-part bodies only; bodies of several solid parts rely on the sub-steps.
     body.setCcdMotionThreshold(minHalf);
     body.setCcdSweptSphereRadius(0.9f * minHalf);
 
-    const btTransform pose = detail::BodyPose(b);
+    const btTransform pose = p.RigidPoseFor(detail::BodyPose(b));
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     p.kinematicFrom = p.kinematicTo = pose;
     p.layer = b.gameObject().layer;
-    for (ColliderProxy* t : p.triggers) t->object->setWorldTransform(pose * t->localToBody);
+    for (ColliderProxy* t : p.triggers) t->object->setWorldTransform(p.PartPose(pose, *t));
 
     if (b.gameObject().activeInHierarchy()) {
         s.world->addRigidBody(&body, kGroup, kMask);
@@ -244,11 +254,11 @@ void PhysicsWorld::RefreshDynamicPairs() {
     for (Rigidbody* b : s.bodies) {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
-        const btVector3 v = p.body->getLinearVelocity(), w = p.body->getAngularVelocity();
-        s.world->removeRigidBody(p.body.get());
-        s.world->addRigidBody(p.body.get(), kGroup, kMask);
-        p.body->setLinearVelocity(v);
-        p.body->setAngularVelocity(w);
+        const btVector3 v = p.rigid->getLinearVelocity(), w = p.rigid->getAngularVelocity();
+        s.world->removeRigidBody(p.rigid.get());
+        s.world->addRigidBody(p.rigid.get(), kGroup, kMask);
+        p.rigid->setLinearVelocity(v);
+        p.rigid->setAngularVelocity(w);
         for (ColliderProxy* t : p.triggers) {
             s.world->removeCollisionObject(t->object.get());
             s.world->addCollisionObject(t->object.get(), kGroup, kMask);

@@ -33,7 +33,7 @@ void Rigidbody::setMass(float mass) {
 }
 
 Vector3 Rigidbody::velocity() const {
-    if (proxy_ && proxy_->inWorld) return detail::FromBt(proxy_->body->getLinearVelocity());
+    if (proxy_ && proxy_->inWorld) return detail::FromBt(proxy_->rigid->getLinearVelocity());
     return velocity_;
 }
 
@@ -44,7 +44,7 @@ void Rigidbody::setVelocity(const Vector3& v) {
     }
     velocity_ = v;
     if (proxy_ && proxy_->inWorld) {
-        btRigidBody& body = *proxy_->body;
+        btRigidBody& body = *proxy_->rigid;
         // A frozen axis stays frozen whatever game code asks.
         body.setLinearVelocity(detail::ToBt(v) * body.getLinearFactor());
     }
@@ -52,7 +52,7 @@ void Rigidbody::setVelocity(const Vector3& v) {
 
 Vector3 Rigidbody::angularVelocity() const {
     if (proxy_ && proxy_->inWorld)
-        return detail::FromBt(proxy_->body->getAngularVelocity()) * Mathf::Rad2Deg;
+        return detail::FromBt(proxy_->rigid->getAngularVelocity()) * Mathf::Rad2Deg;
     return angularVelocity_;
 }
 
@@ -63,7 +63,7 @@ void Rigidbody::setAngularVelocity(const Vector3& degreesPerSecond) {
     }
     angularVelocity_ = degreesPerSecond;
     if (proxy_ && proxy_->inWorld) {
-        btRigidBody& body = *proxy_->body;
+        btRigidBody& body = *proxy_->rigid;
         body.setAngularVelocity(detail::ToBt(degreesPerSecond * Mathf::Deg2Rad) *
                                 body.getAngularFactor());
     }

@@ -56,7 +56,7 @@ bool ShapeDesc::Contains(const Vector3& p) const {
             // Distance from the point to the capsule's inner segment.
             const int axis = CapsuleAxis(direction);
             const float halfSegment = std::max(0.f, height * 0.5f - radius);
-            Vector3 q = p;
+            Vector3 q{0, 0, 0};
             q[axis] = std::clamp(p[axis], -halfSegment, halfSegment);
             const Vector3 d = p - q;
             return glm::dot(d, d) <= radius * radius;

@@ -13,14 +13,16 @@ namespace engine::detail {
 BodyProxy::BodyProxy(Rigidbody& b) : ObjectTag(Kind::Body), owner(b) {
     compound = std::make_unique<btCompoundShape>(false, 0);
     btRigidBody::btRigidBodyConstructionInfo info(b.mass(), nullptr, compound.get());
-    body = std::make_unique<btRigidBody>(info);
-    body->setUserPointer(static_cast<ObjectTag*>(this));
+    rigid = std::make_unique<btRigidBody>(info);
+    rigid->setUserPointer(static_cast<ObjectTag*>(this));
+    body = this;  // the tag of a body names the body itself, so its own parts never pair with it
 }
 
 BodyProxy::~BodyProxy() = default;
 
 btTransform ColliderProxy::WorldTransform() const {
-    if (mode == Mode::BodySolid && body) return body->body->getWorldTransform() * localToBody;
+    if (mode == Mode::BodySolid && body)
+        return body->PartPose(body->rigid->getWorldTransform(), *this);
     if (object) return object->getWorldTransform();
     return btTransform::getIdentity();
 }

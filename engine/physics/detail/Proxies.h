@@ -66,8 +66,14 @@ struct BodyProxy : ObjectTag {
     bool queued = false;         // in the world's dirty list
     bool rebuildQueued = false;  // in the world's rebuild list
     bool inWorld = false;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;  // null while the body has exactly one solid part
+    std::unique_ptr<btRigidBody> rigid;
+    // The Bullet body's frame relative to the object. A body with one solid collider is that
+    // collider's own shape at the collider's pose (Bullet's continuous collision only works for a
+    // convex body, and the centre of mass sits in the collider); otherwise a compound at the
+    // origin.
+    btTransform offset = btTransform::getIdentity();
+    btTransform offsetInv = btTransform::getIdentity();
     std::vector<ColliderProxy*> solids;  // compound children, in order
     std::vector<ColliderProxy*> triggers;
     // Step bookkeeping.
@@ -75,6 +81,12 @@ struct BodyProxy : ObjectTag {
     btTransform kinematicFrom = btTransform::getIdentity();  // kinematic: pose after the last step
     btTransform kinematicTo = btTransform::getIdentity();  // kinematic: pose its transform asks for
     btVector3 velocityAtStart{0, 0, 0};
+
+    btTransform RigidPoseFor(const btTransform& objectPose) const { return objectPose * offset; }
+    btTransform ObjectPose() const { return rigid->getWorldTransform() * offsetInv; }
+    btTransform PartPose(const btTransform& rigidPose, const ColliderProxy& part) const {
+        return rigidPose * offsetInv * part.localToBody;
+    }
 };
 
 // The Bullet shape for a (scaled) shape description.
