@@ -58,7 +58,7 @@ GameObject* makeButton(const std::string& name, const std::string& label, const 
     makeBox(name + "Face", {0, 0, 0}, size, face, &root->transform());
     makeBox(name + "Rim", {0, 0, 0.1f}, size + Vector3{0.3f, 0.3f, 0}, Color{0.95f, 0.95f, 0.9f},
             &root->transform());
-    makeText(name + "Label", label, {0, 0, -size.z / 2 - 0.02f}, 0.18f, Color::White(),
+    makeText(name + "Label", label, {0, 0, -size.z / 2 - 0.02f}, 0.11f, Color::White(),
              &root->transform());
     return root;
 }
@@ -77,12 +77,15 @@ void makeCameraAndLight() {
 }
 
 void makeBackdrop() {
-    makeBox("Backdrop", {0, 0, 3}, {40, 24, 0.5f}, Color{0.16f, 0.36f, 0.62f});
-    // Three lane stripes running up the backdrop hint at the track.
-    for (int lane = -1; lane <= 1; ++lane)
-        makeBox("Lane" + std::to_string(lane + 1), {lane * 3.2f, -4.6f, 2.6f}, {2.6f, 3.2f, 0.2f},
-                Color{0.85f, 0.62f, 0.25f});
-    makeText("Title", "Select Game Mode", {0, 4.2f, 2.3f}, 0.3f, Color{1, 0.9f, 0.3f});
+    makeBox("Sky", {0, 10, 80}, {260, 140, 1}, Color{0.30f, 0.55f, 0.85f});
+    makeBox("Grass", {0, -4.8f, 35}, {160, 0.2f, 90}, Color{0.30f, 0.62f, 0.28f});
+    // A three-lane road running off toward the horizon hints at the run ahead.
+    makeBox("Road", {0, -4.6f, 35}, {12, 0.2f, 90}, Color{0.32f, 0.30f, 0.33f});
+    for (int line = 0; line < 2; ++line)
+        for (int dash = 0; dash < 12; ++dash)
+            makeBox("LaneLine", {line == 0 ? -2 : 2.f, -4.48f, 2.f + dash * 6.5f},
+                    {0.25f, 0.05f, 3}, Color{0.95f, 0.92f, 0.85f});
+    makeText("Title", "Select Game Mode", {0, 4.0f, 2.3f}, 0.22f, Color{1, 0.88f, 0.25f});
 }
 
 // The race manager lives for the whole program; this page creates it only when nobody did before.
