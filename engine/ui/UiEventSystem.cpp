@@ -38,6 +38,7 @@ void UiEventSystem::Process(const UiLayout& layout, const InputState& input) {
         pressed_.reset();
         if (pressed && pressed == target) pressed->OnClick();
     }
+    AdoptCodeFocus(layout);
     if (InputField* f = focused_.get()) {
         if (!f->isFocused() || !f->isActiveAndEnabled()) {
             focused_.reset();
@@ -48,6 +49,17 @@ void UiEventSystem::Process(const UiLayout& layout, const InputState& input) {
         }
     }
     UpdateTints(layout, input, target);
+}
+
+void UiEventSystem::AdoptCodeFocus(const UiLayout& layout) {
+    // A field focused by code (ActivateInputField) takes the keyboard from the current one.
+    for (const UiNode& n : layout.nodes())
+        for (auto& comp : n.object->components()) {
+            auto* f = dynamic_cast<InputField*>(comp.get());
+            if (!f || !f->isFocused() || f == focused_.get()) continue;
+            if (InputField* old = focused_.get()) old->DeactivateInputField();
+            focused_ = f;
+        }
 }
 
 void UiEventSystem::UpdateTints(const UiLayout& layout, const InputState& input,

@@ -26,6 +26,7 @@ class UiEventSystem {
     void Reset();
 
   private:
+    void AdoptCodeFocus(const UiLayout& layout);
     void UpdateTints(const UiLayout& layout, const InputState& input, Selectable* hovered);
     Ref<Selectable> pressed_;
     Ref<InputField> focused_;
