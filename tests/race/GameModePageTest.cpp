@@ -43,6 +43,15 @@ class GameModePage : public ::testing::Test {
         eng.RunFrame(kFrame);
     }
 
+    ~GameModePage() override {
+        PelkMultiManager::MyGameState = PelkMultiManager::GameState::SettingUp;
+        MenuPage::isSinglePlayer = true;
+        missionsScript::missionsEnabled = false;
+        GSConfig::isSignG = false;
+        Loading::levelName.clear();
+        MultiSetup::myWorkIs.clear();
+    }
+
     std::string scene() const { return engine::SceneManager::GetActiveScene().name; }
 
     // Presses the pointer on the screen point where the named object appears.

@@ -37,6 +37,14 @@ class RaceFixture : public ::testing::Test {
         mute::mute1 = false;
     }
 
+    // Leaves the class-level state at its program-start values for the suites that follow.
+    ~RaceFixture() override {
+        PelkMultiManager::MyGameState = PelkMultiManager::GameState::SettingUp;
+        PelkMultiManager::isInRankingPage = false;
+        MenuPage::isSinglePlayer = true;
+        mute::mute1 = false;
+    }
+
     // A manager on its own object, started (so that `mee` is set).
     PelkMultiManager& makeManager() {
         auto* obj = engine::GameObject::Create("RaceManager");
