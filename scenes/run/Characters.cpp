@@ -1,0 +1,382 @@
+#include "scenes/run/Characters.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "run/PlyerMStright.h"
+#include "scenes/media/SoundEffects.h"
+#include "scenes/run/Build.h"
+#include "scenes/run/PoseDriver.h"
+
+namespace scenes::run {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+enum class Headwear {
+    Cap,
+    Headband,
+    Antenna,
+    Tricorn,
+    SpaceHelmet,
+    ChefHat,
+    CowboyHat,
+    WizardHat,
+    KnightHelmet,
+    Afro,
+    Antennae
+};
+
+struct Look {
+    const char* name;
+    Color skin, shirt, pants, shoes, accent;
+    float height;  // overall scale of the figure
+    float width;   // shoulders and hips
+    float head;    // head diameter
+    bool boxHead;
+    Headwear hat;
+};
+
+const std::array<Look, kCharacterCount> kLooks{{
+    {"Runner",
+     {0.96f, 0.78f, 0.62f},
+     {0.85f, 0.15f, 0.15f},
+     {0.20f, 0.30f, 0.65f},
+     {0.95f, 0.95f, 0.95f},
+     {0.85f, 0.15f, 0.15f},
+     1.f,
+     1.f,
+     0.62f,
+     false,
+     Headwear::Cap},
+    {"Ninja",
+     {0.90f, 0.72f, 0.56f},
+     {0.10f, 0.10f, 0.12f},
+     {0.10f, 0.10f, 0.12f},
+     {0.15f, 0.15f, 0.15f},
+     {0.85f, 0.10f, 0.10f},
+     0.96f,
+     0.9f,
+     0.6f,
+     false,
+     Headwear::Headband},
+    {"Robot",
+     {0.70f, 0.72f, 0.76f},
+     {0.55f, 0.58f, 0.62f},
+     {0.40f, 0.42f, 0.46f},
+     {0.25f, 0.25f, 0.28f},
+     {0.10f, 0.90f, 1.00f},
+     1.08f,
+     1.2f,
+     0.7f,
+     true,
+     Headwear::Antenna},
+    {"Pirate",
+     {0.92f, 0.74f, 0.58f},
+     {0.95f, 0.95f, 0.90f},
+     {0.25f, 0.18f, 0.12f},
+     {0.12f, 0.08f, 0.05f},
+     {0.80f, 0.12f, 0.12f},
+     1.02f,
+     1.05f,
+     0.64f,
+     false,
+     Headwear::Tricorn},
+    {"Astronaut",
+     {0.95f, 0.80f, 0.66f},
+     {0.96f, 0.96f, 0.98f},
+     {0.90f, 0.90f, 0.93f},
+     {0.35f, 0.35f, 0.40f},
+     {0.95f, 0.55f, 0.10f},
+     1.05f,
+     1.2f,
+     0.62f,
+     false,
+     Headwear::SpaceHelmet},
+    {"Chef",
+     {0.96f, 0.80f, 0.66f},
+     {1.00f, 1.00f, 1.00f},
+     {0.15f, 0.15f, 0.18f},
+     {0.12f, 0.12f, 0.12f},
+     {0.90f, 0.20f, 0.20f},
+     0.94f,
+     1.15f,
+     0.66f,
+     false,
+     Headwear::ChefHat},
+    {"Cowboy",
+     {0.88f, 0.68f, 0.52f},
+     {0.55f, 0.35f, 0.18f},
+     {0.25f, 0.35f, 0.60f},
+     {0.40f, 0.25f, 0.12f},
+     {0.80f, 0.65f, 0.35f},
+     1.1f,
+     1.0f,
+     0.6f,
+     false,
+     Headwear::CowboyHat},
+    {"Wizard",
+     {0.95f, 0.82f, 0.70f},
+     {0.42f, 0.20f, 0.62f},
+     {0.35f, 0.16f, 0.52f},
+     {0.25f, 0.12f, 0.35f},
+     {0.98f, 0.85f, 0.25f},
+     1.0f,
+     0.95f,
+     0.62f,
+     false,
+     Headwear::WizardHat},
+    {"Knight",
+     {0.92f, 0.76f, 0.60f},
+     {0.72f, 0.74f, 0.78f},
+     {0.55f, 0.57f, 0.62f},
+     {0.35f, 0.36f, 0.40f},
+     {0.85f, 0.10f, 0.15f},
+     1.12f,
+     1.25f,
+     0.66f,
+     true,
+     Headwear::KnightHelmet},
+    {"Clown",
+     {1.00f, 0.92f, 0.88f},
+     {0.20f, 0.75f, 0.30f},
+     {0.95f, 0.80f, 0.15f},
+     {0.90f, 0.15f, 0.20f},
+     {0.98f, 0.45f, 0.10f},
+     0.92f,
+     1.1f,
+     0.7f,
+     false,
+     Headwear::Afro},
+    {"Alien",
+     {0.45f, 0.85f, 0.35f},
+     {0.25f, 0.25f, 0.55f},
+     {0.20f, 0.20f, 0.45f},
+     {0.15f, 0.15f, 0.30f},
+     {0.95f, 0.30f, 0.90f},
+     0.88f,
+     0.85f,
+     0.85f,
+     false,
+     Headwear::Antennae},
+}};
+
+const Look& LookOf(int number) {
+    return kLooks[static_cast<std::size_t>(std::clamp(number, 1, kCharacterCount) - 1)];
+}
+
+// A limb hanging from its pivot (the joint): rotating the pivot swings it.
+GameObject* Limb(const char* name, GameObject* parent, Vector3 joint, Vector3 size,
+                 const MaterialPtr& mat, const MaterialPtr& end, float endSize) {
+    GameObject* pivot = Empty(name, parent, joint);
+    Block("Segment", pivot, {0, -size.y * 0.5f, 0}, size, mat);
+    Shape(PrimitiveType::Sphere, "End", pivot, {0, -size.y, end == mat ? 0.f : 0.05f},
+          {endSize, endSize * 0.8f, endSize * 1.2f}, end);
+    return pivot;
+}
+
+void AddHeadwear(GameObject* head, const Look& l, float s) {
+    const auto accent = Lit(l.accent);
+    const float top = s * 0.5f;
+    switch (l.hat) {
+        case Headwear::Cap:
+            Shape(PrimitiveType::Sphere, "Cap", head, {0, top * 0.55f, 0},
+                  {s * 1.02f, s * 0.6f, s * 1.02f}, accent);
+            Block("Brim", head, {0, top * 0.45f, s * 0.55f}, {s * 0.7f, 0.06f, s * 0.45f}, accent);
+            break;
+        case Headwear::Headband:
+            Shape(PrimitiveType::Cylinder, "Band", head, {0, top * 0.3f, 0},
+                  {s * 1.04f, 0.06f, s * 1.04f}, accent);
+            Block("Tail", head, {0.1f, top * 0.3f, -s * 0.6f}, {0.12f, 0.1f, 0.5f}, accent,
+                  {0, 20, 0});
+            Block("Mask", head, {0, -top * 0.2f, s * 0.45f}, {s * 0.9f, s * 0.35f, 0.1f},
+                  Lit(l.shirt));
+            break;
+        case Headwear::Antenna:
+            Shape(PrimitiveType::Cylinder, "Antenna", head, {0, top + 0.3f, 0},
+                  {0.06f, 0.3f, 0.06f}, Lit(l.pants));
+            Shape(PrimitiveType::Sphere, "Tip", head, {0, top + 0.65f, 0}, {0.18f, 0.18f, 0.18f},
+                  Unlit({1, 0.2f, 0.2f}));
+            for (float x : {-0.15f, 0.15f})
+                Block("Eye", head, {x * s * 2.f, 0.05f, s * 0.51f}, {0.14f, 0.08f, 0.02f},
+                      Unlit(l.accent));
+            break;
+        case Headwear::Tricorn:
+            Block("Hat", head, {0, top * 0.75f, 0}, {s * 1.1f, s * 0.3f, s * 1.1f},
+                  Lit({0.08f, 0.08f, 0.08f}), {0, 45, 0});
+            Block("Skull", head, {0, top * 0.75f, s * 0.78f}, {0.14f, 0.14f, 0.02f},
+                  Lit({1, 1, 1}));
+            Block("Patch", head, {s * 0.2f, 0.05f, s * 0.5f}, {0.16f, 0.14f, 0.03f},
+                  Lit({0.05f, 0.05f, 0.05f}));
+            break;
+        case Headwear::SpaceHelmet:
+            Shape(PrimitiveType::Sphere, "Helmet", head, {0, 0, 0},
+                  {s * 1.45f, s * 1.45f, s * 1.45f}, Glass({0.7f, 0.85f, 1.f, 0.35f}));
+            Block("Visor", head, {0, 0.04f, s * 0.55f}, {s * 0.8f, s * 0.35f, 0.05f},
+                  Lit({0.1f, 0.1f, 0.2f}));
+            break;
+        case Headwear::ChefHat:
+            Shape(PrimitiveType::Cylinder, "Toque", head, {0, top + 0.25f, 0},
+                  {s * 0.8f, 0.3f, s * 0.8f}, Lit({1, 1, 1}));
+            Shape(PrimitiveType::Sphere, "Puff", head, {0, top + 0.62f, 0},
+                  {s * 1.1f, s * 0.55f, s * 1.1f}, Lit({1, 1, 1}));
+            break;
+        case Headwear::CowboyHat:
+            Shape(PrimitiveType::Cylinder, "Brim", head, {0, top * 0.6f, 0},
+                  {s * 1.9f, 0.04f, s * 1.9f}, accent);
+            Shape(PrimitiveType::Cylinder, "Crown", head, {0, top * 0.6f + 0.2f, 0},
+                  {s * 0.85f, 0.2f, s * 0.85f}, accent);
+            break;
+        case Headwear::WizardHat:
+            for (int k = 0; k < 4; ++k)
+                Shape(PrimitiveType::Cylinder, "Cone", head,
+                      {0, top + 0.12f + k * 0.22f, -k * 0.04f},
+                      {s * (1.2f - k * 0.27f), 0.12f, s * (1.2f - k * 0.27f)}, Lit(l.shirt));
+            Shape(PrimitiveType::Sphere, "Star", head, {0, top + 1.0f, -0.16f},
+                  {0.14f, 0.14f, 0.14f}, Unlit(l.accent));
+            Shape(PrimitiveType::Sphere, "Beard", head, {0, -top * 0.7f, s * 0.3f},
+                  {s * 0.7f, s * 0.7f, s * 0.4f}, Lit({0.95f, 0.95f, 0.95f}));
+            break;
+        case Headwear::KnightHelmet:
+            Block("Helmet", head, {0, 0.02f, 0}, {s * 1.12f, s * 1.08f, s * 1.12f}, Lit(l.shirt));
+            Block("Slit", head, {0, 0.05f, s * 0.57f}, {s * 0.8f, 0.06f, 0.02f},
+                  Lit({0.05f, 0.05f, 0.05f}));
+            Shape(PrimitiveType::Capsule, "Plume", head, {0, top + 0.25f, -0.1f},
+                  {0.16f, 0.3f, 0.5f}, accent);
+            break;
+        case Headwear::Afro:
+            Shape(PrimitiveType::Sphere, "Afro", head, {0, top * 0.5f, -0.05f},
+                  {s * 1.6f, s * 1.2f, s * 1.5f}, accent);
+            Shape(PrimitiveType::Sphere, "Nose", head, {0, -0.02f, s * 0.52f},
+                  {0.16f, 0.16f, 0.16f}, Lit({0.95f, 0.1f, 0.1f}));
+            break;
+        case Headwear::Antennae:
+            for (float x : {-0.18f, 0.18f}) {
+                Block("Stalk", head, {x, top + 0.22f, 0}, {0.05f, 0.45f, 0.05f}, Lit(l.skin),
+                      {0, 0, x > 0 ? -15.f : 15.f});
+                Shape(PrimitiveType::Sphere, "Bulb", head, {x * 1.6f, top + 0.46f, 0},
+                      {0.16f, 0.16f, 0.16f}, Unlit(l.accent));
+                Shape(PrimitiveType::Sphere, "Eye", head, {x, 0.02f, s * 0.44f},
+                      {0.2f, 0.26f, 0.1f}, Lit({0.02f, 0.02f, 0.02f}));
+            }
+            break;
+    }
+}
+
+// The figure around its centre (0.9 above the feet), scaled by the look's height.
+void BuildFigure(GameObject* figure, PoseDriver& pose, const Look& l) {
+    const float w = l.width;
+    const auto skin = Lit(l.skin), shirt = Lit(l.shirt), pants = Lit(l.pants), shoes = Lit(l.shoes);
+    GameObject* parts = Empty("Parts", figure, {0, -0.9f, 0});
+    parts->transform().setLocalScale({l.height, l.height, l.height});
+    const float hip = 0.95f, shoulder = 1.72f;
+    pose.legL =
+        Limb("LegL", parts, {-0.22f * w, hip, 0}, {0.3f * w, 0.85f, 0.34f}, pants, shoes, 0.36f);
+    pose.legR =
+        Limb("LegR", parts, {0.22f * w, hip, 0}, {0.3f * w, 0.85f, 0.34f}, pants, shoes, 0.36f);
+    Block("Torso", parts, {0, hip + 0.42f, 0}, {0.78f * w, 0.9f, 0.46f}, shirt);
+    Block("Belt", parts, {0, hip + 0.02f, 0}, {0.8f * w, 0.12f, 0.48f}, pants);
+    pose.armL = Limb("ArmL", parts, {-(0.39f * w + 0.12f), shoulder, 0}, {0.22f, 0.72f, 0.24f},
+                     shirt, skin, 0.22f);
+    pose.armR = Limb("ArmR", parts, {0.39f * w + 0.12f, shoulder, 0}, {0.22f, 0.72f, 0.24f}, shirt,
+                     skin, 0.22f);
+    GameObject* head = Empty("Head", parts, {0, shoulder + 0.1f, 0});
+    pose.head = head;
+    const float s = l.head;
+    GameObject* face = Empty("Face", head, {0, s * 0.5f, 0});
+    if (l.boxHead)
+        Block("Skull", face, {0, 0, 0}, {s, s, s}, skin);
+    else
+        Shape(PrimitiveType::Sphere, "Skull", face, {0, 0, 0}, {s, s, s}, skin);
+    if (l.hat != Headwear::Antenna && l.hat != Headwear::Antennae &&
+        l.hat != Headwear::KnightHelmet)
+        for (float x : {-0.12f, 0.12f})
+            Shape(PrimitiveType::Sphere, "Eye", face, {x * s * 1.6f, 0.05f, s * 0.46f},
+                  {0.09f, 0.11f, 0.05f}, Lit({0.05f, 0.05f, 0.08f}));
+    AddHeadwear(face, l, s);
+}
+
+GameObject* BuildRocket(GameObject* body) {
+    GameObject* rocket = Empty("BoosterRocket", body, {0, 0.55f, -0.5f});
+    const auto metal = Lit({0.75f, 0.75f, 0.8f}), flame = Unlit({1.f, 0.6f, 0.1f});
+    for (float x : {-0.25f, 0.25f}) {
+        Shape(PrimitiveType::Cylinder, "Tank", rocket, {x, 0, 0}, {0.3f, 0.45f, 0.3f}, metal);
+        Shape(PrimitiveType::Sphere, "Flame", rocket, {x, -0.65f, 0}, {0.26f, 0.6f, 0.26f}, flame);
+    }
+    rocket->SetActive(false);
+    return rocket;
+}
+
+GameObject* BuildArrow(GameObject* body) {
+    GameObject* arrow = Empty("PlayerArrow", body, {0, 2.6f, 0});
+    Block("Point", arrow, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, Unlit({0.2f, 1.f, 0.3f}), {45, 0, 45});
+    arrow->SetActive(false);
+    return arrow;
+}
+
+}  // namespace
+
+std::string CharacterName(int number) {
+    return LookOf(number).name;
+}
+
+GameObject* BuildCharacter(int number) {
+    const Look& look = LookOf(number);
+    GameObject* root =
+        GameObject::Create("Player" + std::to_string(std::clamp(number, 1, kCharacterCount)));
+
+    GameObject* body = Empty("Body", root, {0, -2.5f, 3.f});
+    AddBox(body, true, {0, 0.1f, 0}, {2.4f, 2.f, 2.f});
+    GameObject* figure = Empty("Model", body, {0, -0.1f, 0});
+    auto* animator = figure->AddComponent<engine::Animator>();
+    auto* pose = figure->AddComponent<PoseDriver>();
+    pose->animator = animator;
+    pose->figure = figure;
+    pose->baseHeight = -0.1f;
+    BuildFigure(figure, *pose, look);
+    Empty("AJ", body, {0, 0.4f, 0});
+    GameObject* rocket = BuildRocket(body);
+    GameObject* arrow = BuildArrow(body);
+
+    GameObject* feet = Empty("Feet", root, {0, -2.5f, 0});
+    feet->layer = kRunnerFeetLayer;
+    AddBox(feet, false, {0, 0, 0}, {2.4f, 2.f, 2.4f})->setFriction(0.f);
+    GameObject* marker = Empty("Marker", root, {0, 1.f, 3.f});
+
+    auto* rb = root->AddComponent<engine::Rigidbody>();
+    rb->setMass(kRunnerMass);
+    rb->setFreezeRotation(true);
+    auto* audio = root->AddComponent<engine::AudioSource>();
+    audio->playOnAwake = false;
+
+    auto* runner = root->AddComponent<PlyerMStright>();
+    runner->setEnabled(false);
+    runner->StopRun = false;
+    runner->myplayer = body;
+    runner->anim = animator;
+    runner->boosterRocket = rocket;
+    runner->myttpic = marker;
+    runner->playerArrow = arrow;
+    runner->ownAudio = audio;
+    runner->jumpClip = media::JumpSound();
+    runner->slideClip = media::SlideSound();
+    runner->rightLeftSlide = media::LaneChangeSound();
+    // The opponent behaviour joins here, disabled; the track builder disables every runner
+    // behaviour of the character other than PlyerMStright.
+    return root;
+}
+
+void RegisterCharacterTemplates(engine::ResourceRegistry& resources) {
+    for (int n = 1; n <= kCharacterCount; ++n)
+        resources.Register("Player" + std::to_string(n), [n] { return BuildCharacter(n); });
+}
+
+}  // namespace scenes::run

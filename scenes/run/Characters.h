@@ -1,0 +1,48 @@
+// Characters — the eleven playable characters "Player1" ... "Player11" as named templates.
+//
+//     RegisterCharacterTemplates(engine.resources());
+//     GameObject* runner = engine::Instantiate(engine::Resources::Load("Player3"));
+//
+// Every character is built from primitives with its own colours, proportions and headwear, and is
+// put together the same way:
+//   "PlayerN"        the runner object: Rigidbody (mass kRunnerMass, no tipping), PlyerMStright
+//                    (disabled: the track builder enables it for the player), its own audio
+//                    source; StopRun is stored false so a single-player runner starts running
+//     "Body"         first child, the body `myplayer`, 3 ahead of the runner object and 2.5 below
+//                    it (the rest height a booster's end returns it to); carries the runner's
+//                    trigger collider, so contacts follow the lane the body is in
+//       "Model"      the figure, with the Animator and the PoseDriver that poses it
+//       "AJ"         where the shield effect is attached
+//       "BoosterRocket" the flight pack, hidden
+//     "Feet"         the solid collider the runner stands on (runner-feet layer: it meets only
+//                    the ground, so every trigger is reported once, by the body)
+//     "Marker", "PlayerArrow"  the marker picture and the race-mode arrow, hidden
+// The runner object stands kStandHeight above the road; the body's pivot is 1 above it.
+//
+// Mass: forces act in the default force mode (velocity change = F x 0.02 s / m). With m = 30 and
+// the run's gravity of -80.81: the jump (36000) leaves at 24 units/s and rises 3.56, clearing a
+// 2.2-high obstacle, for 0.59 s in the air, just inside the 0.6 s jump flag; the lane-change hop
+// (20000) rises 1.1 in a third of a second; the spring (50000) rises 6.9; the roll's slam (30000)
+// brings the runner down at 20 units/s.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+
+namespace scenes::run {
+
+inline constexpr int kCharacterCount = 11;
+inline constexpr float kRunnerMass = 30.f;
+
+// Registers "Player1" ... "Player11".
+void RegisterCharacterTemplates(engine::ResourceRegistry& resources);
+
+// Builds character `number` (1..11) in the current scene.
+engine::GameObject* BuildCharacter(int number);
+
+// The display name of a character ("Runner", "Ninja", ...).
+std::string CharacterName(int number);
+
+}  // namespace scenes::run

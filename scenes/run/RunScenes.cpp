@@ -1,0 +1,290 @@
+#include "scenes/run/RunScenes.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/MenuPage.h"
+#include "frontend/characterSelTween.h"
+#include "run/Gui_PlayArea.h"
+#include "run/LoopTrackCs.h"
+#include "run/PlyerMStright.h"
+#include "run/TrackThemes.h"
+#include "run/camera/SmoothFollowCs.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/media/MusicLoops.h"
+#include "scenes/media/SoundEffects.h"
+#include "scenes/run/Build.h"
+#include "scenes/run/Characters.h"
+#include "scenes/run/Segments.h"
+
+namespace scenes::run {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Color kSky{0.56f, 0.74f, 0.92f};
+
+// The runners' solid colliders meet the floor and nothing else.
+void SetCollisionMatrix() {
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics::IgnoreLayerCollision(kRunnerFeetLayer, layer, layer != kGroundLayer);
+}
+
+void BuildLightAndSky() {
+    GameObject* light = Empty("Directional light", nullptr, {0, 50, 0});
+    light->transform().setEulerAngles({50, -30, 0});
+    auto* sun = light->AddComponent<engine::Light>();
+    sun->color = {1.f, 0.96f, 0.88f};
+    sun->intensity = 1.05f;
+    GameObject* env = Empty("Environment", nullptr);
+    auto* settings = env->AddComponent<engine::RenderSettings>();
+    settings->ambientLight = {0.42f, 0.44f, 0.5f};
+    settings->fog = true;
+    settings->fogColor = kSky;
+    settings->fogStartDistance = 140.f;
+    settings->fogEndDistance = 320.f;
+}
+
+void BuildMarkers() {
+    Empty("PlayerStartPos", nullptr, {0, kStandHeight, 0});
+    Empty("PlayerPos2", nullptr, {kLaneX[2], kStandHeight, 0});
+}
+
+GameObject* BuildShieldEffect() {
+    GameObject* shield = Shape(engine::PrimitiveType::Sphere, "ShieldEffect", nullptr, {0, 0, 0},
+                               {2.2f, 2.2f, 2.2f}, Glass({0.4f, 0.8f, 1.f, 0.3f}));
+    return shield;
+}
+
+SmoothFollowCs* BuildCamera() {
+    GameObject* cam = Empty("Main Camera", nullptr, {0, 6.f, -12.f});
+    cam->tag = "MainCamera";
+    cam->transform().setEulerAngles({12, 0, 0});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->backgroundColor = kSky;
+    camera->farClipPlane = 700.f;
+    camera->fieldOfView = 60.f;
+    auto* follow = cam->AddComponent<SmoothFollowCs>();
+    follow->_mcam = cam;
+    GameObject* drops = Empty("Drops", cam, {0, 4, 6});
+    drops->transform().setLocalEulerAngles({90, 0, 0});
+    auto* ps = drops->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionRate = 30;
+    ps->startColor = {0.6f, 0.8f, 1.f, 0.8f};
+    ps->startSpeed = 8;
+    ps->startSize = 0.15f;
+    follow->dropsEffect = drops;
+    GameObject* magnet = Empty("MagnetIcon", nullptr);
+    follow->magnetIcon = magnet;
+    GameObject* end = Empty("EndParticle", cam, {0, 0, 10});
+    follow->endParticle = end;
+    return follow;
+}
+
+// --- HUD ------------------------------------------------------------------------------------
+
+GameObject* UiObject(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot,
+                     Vector2 pos, Vector2 size) {
+    GameObject* obj = Empty(name, parent);
+    auto* rt = obj->AddComponent<engine::RectTransform>();
+    rt->SetAnchor(anchor);
+    rt->pivot = pivot;
+    rt->sizeDelta = size;
+    rt->setAnchoredPosition(pos);
+    return obj;
+}
+
+GameObject* UiText(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
+                   Vector2 size, const std::string& text, int fontSize, engine::TextAnchor align) {
+    GameObject* obj = UiObject(name, parent, anchor, anchor, pos, size);
+    auto* t = obj->AddComponent<engine::Text>(text);
+    t->fontSize = fontSize;
+    t->bold = true;
+    t->alignment = align;
+    t->horizontalOverflow = true;
+    return obj;
+}
+
+GameObject* UiPanel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
+                    Vector2 size, Color color) {
+    GameObject* obj = UiObject(name, parent, anchor, {0.5f, 0.5f}, pos, size);
+    obj->AddComponent<engine::Image>()->setColor(color);
+    return obj;
+}
+
+Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage) {
+    using engine::TextAnchor;
+    GameObject* root = Empty("HUD", nullptr);
+    root->AddComponent<engine::Canvas>();
+    auto* hud = root->AddComponent<Gui_PlayArea>();
+
+    UiPanel("CoinsBack", root, {0, 1}, {130, -40}, {220, 56}, {0, 0, 0, 0.35f});
+    hud->coinsTxt =
+        UiText("CoinsText", root, {0, 1}, {40, -22}, {200, 40}, "0", 34, TextAnchor::UpperLeft);
+    UiPanel("DistanceBack", root, {1, 1}, {-130, -40}, {220, 56}, {0, 0, 0, 0.35f});
+    hud->distanceTxt = UiText("DistanceText", root, {1, 1}, {-40, -22}, {200, 40}, "0", 34,
+                              TextAnchor::UpperRight);
+
+    hud->shieldIcon =
+        UiPanel("ShieldIcon", root, {0, 1}, {50, -100}, {48, 48}, {0.3f, 0.7f, 1.f, 1});
+    hud->boosterIcon =
+        UiPanel("BoosterIcon", root, {0, 1}, {110, -100}, {48, 48}, {1.f, 0.5f, 0.1f, 1});
+    hud->CDoubleIcon =
+        UiPanel("CDoubleIcon", root, {0, 1}, {170, -100}, {48, 48}, {1.f, 0.85f, 0.2f, 1});
+    GameObject* bar = UiObject("BoosterBar", root, {0.5f, 1}, {0, 0.5f}, {-150, -30}, {300, 14});
+    bar->AddComponent<engine::Image>()->setColor({0.3f, 1.f, 0.5f, 0.9f});
+    bar->transform().setLocalScale({0, 1, 1});
+    hud->boosterBar = bar;
+
+    GameObject* wait = UiText("WaitText", root, {0.5f, 0.5f}, {0, 40}, {600, 140}, "", 110,
+                              TextAnchor::MiddleCenter);
+    wait->SetActive(false);
+    hud->waitText = wait;
+
+    GameObject* offer =
+        UiPanel("LifesPop", root, {0.5f, 0.5f}, {0, 0}, {520, 300}, {0.08f, 0.1f, 0.2f, 0.85f});
+    UiText("Title", offer, {0.5f, 1}, {0, -30}, {480, 60}, "Revive?", 48, TextAnchor::UpperCenter);
+    hud->Needkeystxt = UiText("Needkeystxt", offer, {0.5f, 0.5f}, {-80, 0}, {160, 60}, "1", 40,
+                              TextAnchor::MiddleCenter);
+    hud->keysTimeTxt = UiText("keysTimeTxt", offer, {0.5f, 0.5f}, {80, 0}, {160, 60}, "5", 56,
+                              TextAnchor::MiddleCenter);
+    offer->SetActive(false);
+    hud->LifesPop = offer;
+    GameObject* keysPop =
+        UiPanel("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, {0, 0, 0, 0.7f});
+    keysPop->SetActive(false);
+    hud->StartKeysPop = keysPop;
+
+    GameObject* overlay = UiObject("LoadImage", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    overlay->GetComponent<engine::RectTransform>()->Stretch();
+    auto* image = overlay->AddComponent<engine::Image>();
+    image->setColor({0.05f, 0.06f, 0.1f, 1.f});
+    image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Radial360;
+    loadImage = image;
+
+    GameObject* runnerSound = Empty("RunnerSound", root);
+    auto* loop = runnerSound->AddComponent<engine::AudioSource>();
+    loop->playOnAwake = false;
+    loop->volume = 0.5f;
+    hud->RuunerSorce = loop;
+    hud->RunningSound = media::RunningLoop();
+    hud->GameBgSound = media::RunMusic();
+    hud->powerUpSound = media::PowerUpSound();
+    hud->powerUpSound2 = media::SecondPowerUpSound();
+    hud->FruitSound = media::FruitSound();
+    hud->HitSound = media::HitSound();
+    hud->waterSoundFail = media::SplashSound();
+    hud->TimerSound = media::TimerTickSound();
+    hud->MissionSound = media::MissionSound();
+    return hud;
+}
+
+// --- Track ----------------------------------------------------------------------------------
+
+LoopTrackCs* BuildTrack(const ThemeBook& book) {
+    GameObject* startEnd = nullptr;
+    GameObject* start = BuildStartArea(book, startEnd);
+    GameObject* manager = Empty("TrackManager", nullptr);
+    auto* builder = manager->AddComponent<LoopTrackCs>();
+    builder->allStartThemes = start;
+    builder->NextTrackPos = startEnd;
+    LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
+        for (int index = 0; index < track::kSegmentCount; ++index) {
+            SegmentParts parts = BuildSegment(book, index, group);
+            copies[copy]->themes.push_back(parts.root);
+            copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
+            if (copy == 0 && index == track::kFlightSegment) {
+                for (auto* road : parts.roads) builder->SafeThemeRoads.push_back(road);
+                for (auto* coins : parts.coinHolders) builder->SafeThemeCoins.push_back(coins);
+            }
+        }
+    }
+    builder->ShieldEffect = BuildShieldEffect();
+    return builder;
+}
+
+void BuildCommon() {
+    SetCollisionMatrix();
+    BuildLightAndSky();
+    BuildMarkers();
+    const ThemeBook book;
+    LoopTrackCs* builder = BuildTrack(book);
+    engine::Ref<engine::Image> overlay;
+    BuildHud(overlay);
+    builder->loadImage = overlay;
+}
+
+// The race scene's own racer: the chosen character, placed as a designer would place it.
+void PlaceRaceRunner() {
+    const std::string chosen =
+        characterSelTween::charSelected.empty() ? "Player1" : characterSelTween::charSelected;
+    const engine::Prefab* prefab = engine::Engine::current().resources().Find(chosen);
+    if (!prefab) prefab = engine::Engine::current().resources().Find("Player1");
+    if (!prefab) {
+        engine::Debug::LogError("Game: no character templates registered");
+        return;
+    }
+    GameObject* runner = prefab->recipe();
+    runner->setRecipe(prefab->recipe);
+    runner->transform().setPosition({0, kStandHeight, 0});
+    for (auto* r : runner->GetComponents<BasePlayerForMulti>())
+        r->setEnabled(dynamic_cast<PlyerMStright*>(r) != nullptr);
+    LoopTrackCs::playerObj = runner;
+}
+
+void BuildPodium(SmoothFollowCs& camera) {
+    GameObject* podium = Empty("Podium", nullptr, {60, 0, 0});
+    const auto gold = Lit({0.95f, 0.78f, 0.2f});
+    const float heights[3] = {3.f, 2.f, 1.2f}, xs[3] = {0, -5, 5};
+    for (int r = 0; r < 3; ++r) {
+        Block("Step", podium, {xs[r], heights[r] * 0.5f, 0}, {4.5f, heights[r], 4.5f}, gold);
+        camera.rankspos.push_back(
+            Empty("Rank" + std::to_string(r + 1), podium, {xs[r], heights[r], 0}));
+    }
+    GameObject* end = Empty("EndCamPos", nullptr, {60, 8, -22});
+    end->transform().setEulerAngles({14, 0, 0});
+    camera.EndCamPos = end;
+}
+
+}  // namespace
+
+void BuildSingleRunScene() {
+    BuildCommon();
+    BuildCamera();
+}
+
+void BuildRaceScene() {
+    // The race scene is always a race: the race manager clears the flag before it loads the
+    // scene, and a scene started directly is a race too.
+    MenuPage::isSinglePlayer = false;
+    BuildCommon();
+    PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
+    BuildPodium(*BuildCamera());
+}
+
+void RegisterRunScenes(engine::SceneManager& scenes) {
+    scenes.Register(kSingleRunScene, kGameSingle, BuildSingleRunScene);
+    scenes.Register(kRaceScene, kGameRace, BuildRaceScene);
+}
+
+}  // namespace scenes::run

@@ -1,0 +1,63 @@
+// Segments — the track pieces of the run scenes.
+//
+// A segment is laid out along +z from its origin, `kSegmentLength` long, three lanes wide (lane
+// centres x = -11, 0, 11 on a road 33 wide, its top at y = 0). Its children, in order:
+//   0 "EndPos"       the end anchor where the next segment attaches (first child, as the track
+//                    builder expects)
+//   1 "Triggers"     holds the changeover trigger "nextChanger" 20 units in, across the road,
+//                    centred at the runner's standing height (so a restore point there stands the
+//                    runner on the road)
+//   2 "PowerUpPlace" the anchor a power-up may be put under
+//   3 "Road"         the floor: one box collider tagged "Ground" on the ground layer, with verges,
+//                    edges and lane markings around it
+//   4 "Hazards"      jump obstacles (tag "Obstacle") and roll-under bars (tag "SlideObstacle"),
+//                    trigger boxes in rows 70 units apart so each can be read and answered at any
+//                    speed up to 80
+//   5 "Props"        the theme's scenery beside the road
+// Segment 15 (the second piece of the water park) is the water slide: a blue channel with the
+// triggers "SlidingPath", "SlidingPathNew", "SlidingPathNewRecheck" and "SlidingPathEnd" and no
+// hazards. Segment 18 is the flight segment: a road in the clouds without hazards, whose road
+// renderers and coin-row holders are handed to the track builder.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "scenes/run/Themes.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace scenes::run {
+
+inline constexpr float kSegmentLength = 240.f;
+inline constexpr float kRoadHalfWidth = 16.5f;
+inline constexpr float kLaneX[3] = {-11.f, 0.f, 11.f};
+inline constexpr float kStandHeight = 3.5f;  // the runner object's y when it stands on the road
+inline constexpr float kChangerZ = 20.f;
+inline constexpr float kHazardRows[3] = {60.f, 130.f, 200.f};
+inline constexpr float kLaneHazardWidth = 9.f;
+inline constexpr float kFullHazardWidth = 32.f;
+
+struct SegmentParts {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* powerUpPlace = nullptr;
+    std::vector<engine::MeshRenderer*> roads;      // the road surface renderers
+    std::vector<engine::GameObject*> coinHolders;  // flight segment: holders of its coin rows
+};
+
+// Segment `index` (0..18) under `parent`, inactive, at the origin.
+SegmentParts BuildSegment(const ThemeBook& book, int index, engine::GameObject* parent);
+
+// The start area: a short road with the first changeover trigger and the first restore point
+// ("startPoint"), active. `endAnchor` receives the point where the first segment attaches.
+engine::GameObject* BuildStartArea(const ThemeBook& book, engine::GameObject*& endAnchor);
+
+// One jump obstacle or roll-under bar, as the segments place them (tests build them too).
+engine::GameObject* BuildJumpHazard(const ThemeStyle& style, engine::GameObject* parent,
+                                    engine::Vector3 position, float width);
+engine::GameObject* BuildRollHazard(const ThemeStyle& style, engine::GameObject* parent,
+                                    engine::Vector3 position, float width);
+
+}  // namespace scenes::run

@@ -1,0 +1,166 @@
+// Shared helpers for the run tests: an engine with the run's subsystems, a preference store of its
+// own, the class-level run state at its program-start values, and small builders (a flat road, a
+// runner from a character template, a HUD with a countdown text).
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Text.h"
+#include "frontend/MenuPage.h"
+#include "frontend/characterSelTween.h"
+#include "missions/missionsScript.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PreferenceStore.h"
+#include "race/PelkMultiManager.h"
+#include "run/Gui_PlayArea.h"
+#include "run/HelpController.h"
+#include "run/HelpTriggerScript.h"
+#include "run/LoopTrackCs.h"
+#include "run/PlyerMStright.h"
+#include "run/camera/SmoothFollowCs.h"
+#include "scenes/run/Build.h"
+#include "scenes/run/Characters.h"
+
+namespace runtest {
+
+inline constexpr float kFrame = 1.f / 60.f;
+
+// Puts every class-level field the run reads back to its program-start value.
+inline void ResetRunState() {
+    MenuPage::isSinglePlayer = true;
+    characterSelTween::charSelected.clear();
+    missionsScript::missionsEnabled = false;
+    missionsScript::missionNumber = 1;
+    missionsScript::missionPopShowing = false;
+    missionsScript::mee.reset();
+    PelkMultiManager::MyGameState = PelkMultiManager::GameState::SettingUp;
+    PlyerMStright::playerStraight.reset();
+    PlyerMStright::boosterEnabled = false;
+    PlyerMStright::shieldEnabled = false;
+    PlyerMStright::magnetEnabled = false;
+    PlyerMStright::IsInWaterSlide = false;
+    PlyerMStright::inuputNumber = 0;
+    PlyerMStright::gototry = false;
+    LoopTrackCs::looptrackCs.reset();
+    LoopTrackCs::playerObj.reset();
+    LoopTrackCs::Aj.reset();
+    LoopTrackCs::randomTheme = 0;
+    LoopTrackCs::ComingTimes = 0;
+    Gui_PlayArea::gui.reset();
+    Gui_PlayArea::gamePause = false;
+    Gui_PlayArea::OneShot = true;
+    Gui_PlayArea::aaa = 5;
+    Gui_PlayArea::SaveTimes = 1;
+    HelpController::isHelpOn = false;
+    HelpController::canShowJump = HelpController::canShowRoll = true;
+    HelpController::canShowLeft = HelpController::canShowRight = true;
+    HelpTriggerScript::showJumpHelp = HelpTriggerScript::showRollHelp = false;
+    HelpTriggerScript::showLeftHelp = HelpTriggerScript::showRightHelp = false;
+    SmoothFollowCs::distanceTraveled = 0;
+}
+
+class RunFixture : public ::testing::Test {
+  protected:
+    RunFixture()
+        : prefsFile_(TempPrefsFile()), store_(prefsFile_), installed_(store_), eng_(MakeConfig()) {
+        ResetRunState();
+        eng_.AddSubsystem<engine::PhysicsWorld>();
+        eng_.AddSubsystem<engine::TweenSystem>();
+        eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
+        eng_.AddSubsystem<engine::Renderer>();
+        scenes::run::RegisterCharacterTemplates(eng_.resources());
+        for (int layer = 0; layer < 32; ++layer)
+            engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
+                                                  layer != scenes::run::kGroundLayer);
+    }
+    ~RunFixture() override {
+        ResetRunState();
+        std::error_code ec;
+        std::filesystem::remove(prefsFile_, ec);
+    }
+
+    static std::filesystem::path TempPrefsFile() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name =
+            info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("run");
+        return std::filesystem::temp_directory_path() /
+               ("lanerush-" + std::to_string(::getpid()) + "-" + name + ".prefs");
+    }
+
+    static engine::EngineConfig MakeConfig() {
+        engine::EngineConfig c;
+        c.headless = true;
+        c.seed = 7;
+        return c;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng_.RunFrame(kFrame);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+    // A flat road tagged "Ground" from z = -50 to z0 + length, its top at y = 0.
+    engine::GameObject* Road(float length = 4000.f) {
+        engine::GameObject* g = engine::GameObject::Create("Ground");
+        g->tag = "Ground";
+        g->layer = scenes::run::kGroundLayer;
+        g->transform().setPosition({0, -0.5f, length * 0.5f - 50.f});
+        g->AddComponent<engine::BoxCollider>()->setSize({33, 1, length});
+        return g;
+    }
+
+    // Character 1 as the player's runner, standing at z on the road, enabled.
+    PlyerMStright* Runner(float z = 0.f) {
+        engine::GameObject* obj = engine::Instantiate(engine::Resources::Load("Player1"));
+        obj->transform().setPosition({0, 3.5f, z});
+        auto* r = obj->GetComponent<PlyerMStright>();
+        r->setEnabled(true);
+        return r;
+    }
+
+    // A HUD with a countdown text and the keys popup; no sounds.
+    Gui_PlayArea* Hud() {
+        engine::Engine::BuildScope scope(eng_);
+        engine::GameObject* obj = engine::GameObject::Create("HUD");
+        auto* hud = obj->AddComponent<Gui_PlayArea>();
+        auto text = [](const char* name, bool shown) {
+            engine::GameObject* o = engine::GameObject::Create(name);
+            o->AddComponent<engine::Text>();
+            o->SetActive(shown);
+            return o;
+        };
+        hud->waitText = text("WaitText", false);
+        hud->LifesPop = text("LifesPop", false);
+        hud->keysTimeTxt = text("keysTimeTxt", true);
+        hud->Needkeystxt = text("Needkeystxt", true);
+        hud->shieldIcon = text("ShieldIcon", false);
+        return hud;
+    }
+
+    static std::string TextOf(const engine::Ref<engine::GameObject>& obj) {
+        auto* t = obj ? obj->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    }
+
+    std::filesystem::path prefsFile_;
+    platform::PreferenceStore store_;
+    platform::PlayerPrefsInstaller installed_;
+    engine::Engine eng_;
+};
+
+}  // namespace runtest
