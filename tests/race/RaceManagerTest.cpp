@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "frontend/PopupManager.h"
 #include "race/AddMultiScripts.h"
+#include "race/PelkTest1.h"
 #include "run/camera/SmoothFollowCs.h"
 
 namespace {
@@ -201,6 +202,24 @@ TEST_F(RaceManager, AddMultiScriptsAttachesAManager) {
     EXPECT_EQ(obj->GetComponent<PelkMultiManager>(), nullptr);
     EXPECT_TRUE(adder->CallByName("addScriptss"));
     EXPECT_NE(obj->GetComponent<PelkMultiManager>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceManager, NativeSideReportsTheMailByMethodName) {
+    auto* obj = engine::GameObject::Create("PelkTest1");
+    auto* receiver = obj->AddComponent<PelkTest1>();
+    receiver->Invoke("canshowNowfun", 5.f);
+    eng.RunFrame(1.f / 60.f);  // Start cancels the pending call
+    EXPECT_FALSE(receiver->IsInvoking("canshowNowfun"));
+
+    engine::ScopedMemoryLog log;
+    obj->SendMessage("fromJavaCall", std::string("runner@example.com"));
+    EXPECT_EQ(PelkTest1::MyMailID, "runner@example.com");
+    EXPECT_FALSE(log->Contains("runner@example.com")) << "the address stays out of the log";
+    PelkTest1::MyMailID.clear();
 }
 
 }  // namespace
