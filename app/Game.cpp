@@ -21,6 +21,7 @@
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/Scenes.h"
+#include "scenes/run/Autoplay.h"
 
 namespace app {
 
@@ -103,14 +104,14 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
 }
 
 void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds) {
+                 double realSeconds, const scenes::run::AutoplayBot* bot) {
     nlohmann::json report;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
     report["realTime"] = realSeconds;
     report["scene"] = engine::SceneManager::GetActiveScene().name;
     report["exitCause"] = exitCause;
-    scenes::FillReport(report);
+    scenes::FillReport(report, bot);
     if (o.headless) {
         std::printf("Lane Rush %s: %llu frames, %.1f s of game time in %.2f s, scene \"%s\", %s\n",
                     "headless run", static_cast<unsigned long long>(e.time().frameCount),
@@ -171,7 +172,8 @@ int RunGame(const Options& options) {
     InstallEngine(e, o, prefs);
     scenes::RegisterAll(e);
 
-    if (o.autoplay) engine::Debug::LogWarning("--autoplay is not available yet");
+    std::unique_ptr<scenes::run::AutoplayBot> bot;
+    if (o.autoplay) bot = scenes::run::InstallAutoplay(e);
 
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
@@ -188,7 +190,7 @@ int RunGame(const Options& options) {
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
-    WriteReport(o, e, cause, real);
+    WriteReport(o, e, cause, real, bot.get());
     int status = 0;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",

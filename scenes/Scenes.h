@@ -1,10 +1,16 @@
-// Scenes — registers every scene and template of the game with an engine.
+// Scenes — registers every scene and template of the game with an engine, and speaks for the run
+// in exit reports.
 #pragma once
+
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 class Engine;
+}
+namespace scenes::run {
+class AutoplayBot;
 }
 
 namespace scenes {
@@ -13,7 +19,7 @@ namespace scenes {
 void RegisterAll(engine::Engine& engine);
 
 // Adds what the current run has to tell to an exit report (distance, deaths ...); nothing when no
-// run took place.
-void FillReport(nlohmann::json& report);
+// run took place. `bot` is the autoplay bot when one played.
+void FillReport(nlohmann::json& report, const run::AutoplayBot* bot);
 
 }  // namespace scenes

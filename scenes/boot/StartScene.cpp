@@ -9,7 +9,7 @@ namespace {
 
 // Waits a moment on the title, then moves on to the first page that exists.
 class StartSequence : public engine::Behaviour {
-public:
+  public:
     float holdSeconds = 1.f;
 
     void Start() override { Invoke("Next", holdSeconds); }
