@@ -16,6 +16,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "platform/Application.h"
+#include "race/GSConfig.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
@@ -162,6 +163,8 @@ int RunGame(const Options& options) {
     else
         links = std::make_unique<platform::DesktopLinkOpener>();
     platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
+
+    GSConfig::LoadIds(platform::Application::settings());
 
     engine::EngineConfig config;
     config.headless = o.headless;
