@@ -11,7 +11,10 @@
 // contacts: the other side gets OnTriggerExit at the next physics step. Destroying it ends them
 // silently.
 //
-// `center` is in the object's local space; sizes are scaled by the object's world scale.
+// Layers (GameObject::layer, see Physics::IgnoreLayerCollision) are per collider, with one limit: a
+// rigid body with several solid colliders collides by the layer of the first. Likewise friction and
+// bounciness of such a body are its first solid collider's. `center` is in the object's local
+// space; sizes are scaled by the object's world scale.
 #pragma once
 
 #include <memory>

@@ -33,9 +33,9 @@ struct WorldState;
 
 class PhysicsWorld final : public Subsystem {
   public:
-    // Four sub-steps of 5 ms keep a free fall within 0.5 % of the exact parabola and move a body at
-    // 160 units/s by 0.8 units between contact checks.
-    static constexpr int kDefaultSubSteps = 4;
+    // Three sub-steps of 6.7 ms keep a free fall within 0.7 % of the exact parabola and move a body
+    // at 160 units/s by 1.07 units between contact checks, at three quarters of the cost of four.
+    static constexpr int kDefaultSubSteps = 3;
 
     explicit PhysicsWorld(int subSteps = kDefaultSubSteps);
     ~PhysicsWorld() override;

@@ -30,7 +30,8 @@ btTransform Interpolate(const btTransform& from, const btTransform& to, float t)
                        from.getOrigin().lerp(to.getOrigin(), t));
 }
 
-// The layer a collider collides by: a rigid body's solid parts share the body's broadphase entry.
+// The layer a collider collides by: a rigid body's solid parts share the body's broadphase entry,
+// which takes the layer of its (first) solid collider.
 int CollisionLayer(const ColliderProxy& p) {
     return (p.mode == Mode::BodySolid && p.body) ? p.body->layer : p.layer;
 }
@@ -172,8 +173,8 @@ void PhysicsWorld::SyncBodies(bool stepping) {
         BodyProxy& p = *b->proxy_;
         if (!p.inWorld) continue;
         Transform& t = b->transform();
-        if (b->gameObject().layer != p.layer) {
-            p.layer = b->gameObject().layer;
+        if (p.layerSource && p.layerSource->layer != p.layer) {
+            p.layer = p.layerSource->layer;
             s.pairsStale = true;
         }
         const bool moved = t.hasChanged;

@@ -1,6 +1,7 @@
 // PhysicsWorld: keeping the Bullet world's structure in line with the components.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,21 @@ float MinHalfExtent(const ColliderProxy& p) {
     return std::min({h.x, h.y, h.z});
 }
 
+// Bullet's broadphase tree grows by insertion without rebalancing: a scene built in order along
+// the track (as builders do) becomes a deep chain, and a short ray then visits most of it. The same
+// objects inserted in a scrambled order give a balanced tree. The scramble is a fixed permutation,
+// so runs stay deterministic.
+void ScrambleOrder(std::vector<Collider*>& items) {
+    if (items.size() < 16) return;
+    std::uint32_t x = 2463534242u;
+    for (std::size_t i = items.size() - 1; i > 0; --i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        std::swap(items[i], items[x % (i + 1)]);
+    }
+}
+
 btVector3 AxisFactors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
                       RigidbodyConstraints z) {
     return btVector3(HasFlag(c, x) ? 0.f : 1.f, HasFlag(c, y) ? 0.f : 1.f,
@@ -64,7 +80,9 @@ void PhysicsWorld::Reconcile() {
                 s.rebuildBodies.push_back(b);
             }
         }
-        for (Collider* c : std::exchange(s.dirtyColliders, {})) {
+        std::vector<Collider*> colliders = std::exchange(s.dirtyColliders, {});
+        ScrambleOrder(colliders);
+        for (Collider* c : colliders) {
             c->proxy_->queued = false;
             ReconcileCollider(*c);
         }
@@ -233,7 +251,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     p.kinematicFrom = p.kinematicTo = pose;
-    p.layer = b.gameObject().layer;
+    p.layerSource = p.solids.empty() ? &b.gameObject() : &p.solids[0]->owner.gameObject();
+    p.layer = p.layerSource->layer;
     for (ColliderProxy* t : p.triggers) t->object->setWorldTransform(p.PartPose(pose, *t));
 
     if (b.gameObject().activeInHierarchy()) {

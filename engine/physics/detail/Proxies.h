@@ -17,6 +17,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -66,6 +67,8 @@ struct BodyProxy : ObjectTag {
     bool queued = false;         // in the world's dirty list
     bool rebuildQueued = false;  // in the world's rebuild list
     bool inWorld = false;
+    // The object whose layer the body's solid parts collide by: its (first) solid collider's.
+    const GameObject* layerSource = nullptr;
     std::unique_ptr<btCompoundShape> compound;  // null while the body has exactly one solid part
     std::unique_ptr<btRigidBody> rigid;
     // The Bullet body's frame relative to the object. A body with one solid collider is that

@@ -55,7 +55,7 @@ struct WorldState {
     std::vector<StaticEntry> statics;
 
     Vector3 gravity{0, -9.81f, 0};
-    int subSteps = 4;
+    int subSteps = 3;
     ContactTracker contacts;
     std::vector<ContactEvent> events;  // reused between steps
 };

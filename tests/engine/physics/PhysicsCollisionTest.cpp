@@ -87,6 +87,35 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_LT(b->transform().position().y, -3.f);
 }
 
+// The run's set-up: the runner's solid box sits on a child "Feet" whose layer meets only the floor;
+// obstacles on other layers are met by the runner's trigger instead.
+TEST_F(PhysicsTest, SolidColliderOnAChildCollidesByItsOwnLayer) {
+    constexpr int kFeet = 10, kGround = 11;
+    for (int layer = 0; layer < 32; ++layer)
+        Physics::IgnoreLayerCollision(kFeet, layer, layer != kGround);
+    Ground(0.f)->layer = kGround;
+    Box("Box005", {0, 1, 8}, {4, 2, 1});
+    GameObject* root = GameObject::Create("Runner");
+    root->transform().setPosition({0, 3.5f, 0});
+    auto* rb = root->AddComponent<Rigidbody>();
+    rb->setMass(30);
+    rb->setFreezeRotation(true);
+    auto* log = root->AddComponent<ContactLog>();
+    GameObject* feet = GameObject::Create("Feet");
+    feet->layer = kFeet;
+    feet->transform().SetParent(&root->transform(), false);
+    feet->transform().setLocalPosition({0, -2.5f, 0});
+    feet->AddComponent<engine::BoxCollider>()->setSize({2.4f, 2.f, 2.4f});
+    Steps(10);
+    EXPECT_NEAR(root->transform().position().y, 3.5f, 0.05f);  // feet stand on the floor
+    EXPECT_EQ(log->lastCollisionName, "Ground");
+
+    rb->setVelocity({0, 0, 45});
+    Steps(20);
+    EXPECT_GT(root->transform().position().z, 12.f);  // through the obstacle's layer
+    EXPECT_EQ(log->collisions, 1);
+}
+
 TEST_F(PhysicsTest, IgnoredLayersGetNoTriggerContacts) {
     GameObject* coin = Box("Coin", {0, 1, 10}, {2, 2, 1}, true, "Coin");
     coin->layer = 3;

@@ -79,7 +79,7 @@ TEST_F(PhysicsTest, RunnerJumpOfMassThirtyReachesTheComputedHeight) {
     const float a = kForce / kMass - kGravity;
     const float v1 = a * kStep, y1 = 0.5f * a * kStep * kStep;
     const float expectedHeight = y1 + v1 * v1 / (2.f * kGravity);
-    // Sub-stepped integration tops out about v * h / 2 (h = 5 ms) below the exact parabola.
+    // Sub-stepped integration tops out about v * h / 2 (h = 6.7 ms) below the exact parabola.
     EXPECT_NEAR(peak - restY, expectedHeight, 0.03f * expectedHeight);
     EXPECT_GT(peak - restY, 3.f);                    // clears a 2-unit obstacle comfortably
     EXPECT_LE(airborneSteps * kStep, 0.6f + 1e-4f);  // lands within the "Jump" flag's 0.6 s
