@@ -19,10 +19,11 @@
 //     "Marker", "PlayerArrow"  the marker picture and the race-mode arrow, hidden
 // The runner object stands kStandHeight above the road; the body's pivot is 1 above it.
 //
-// Mass: forces act in the default force mode (velocity change = F x 0.02 s / m). With m = 30 and
-// the run's gravity of -80.81: the jump (36000) leaves at 24 units/s and rises 3.56, clearing a
-// 2.2-high obstacle, for 0.59 s in the air, just inside the 0.6 s jump flag; the lane-change hop
-// (20000) rises 1.1 in a third of a second; the spring (50000) rises 6.9; the roll's slam (30000)
+// Mass: forces act in the default force mode, through one 0.02 s physics step (velocity change
+// F x 0.02 / m, against gravity during that step). With m = 30 and the run's gravity of -80.81:
+// the jump (36000) leaves at 22.4 units/s and rises 3.3, clearing a 2.2-high obstacle by more than
+// a unit, and lands after 0.57 s, inside the 0.6 s jump flag; the lane-change hop (20000)
+// rises 1.0 for under a third of a second; the spring (50000) rises 6.5; the roll's slam (30000)
 // brings the runner down at 20 units/s.
 #pragma once
 
