@@ -178,6 +178,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::strin
     }
     impl->fullscreen = s.fullscreen;
     impl->RefreshSize();
+    Debug::Log("Window: ", impl->drawW, "x", impl->drawH, " pixels on SDL's '",
+               SDL_GetCurrentVideoDriver(), "' video driver");
     SDL_StartTextInput();
     std::unique_ptr<SdlWindow> w(new SdlWindow(std::move(impl)));
     w->SetVsync(s.vsync);
