@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "tests/render/RenderTestSupport.h"
@@ -108,6 +109,32 @@ TEST_F(GlOffscreen, CameraDrawsIntoATextureShownOnTheCanvasAndReadBack) {
     ASSERT_TRUE(renderer.ReadPixels(copy));
     EXPECT_EQ(copy.GetPixel(0, 0), Color::Red());
     EXPECT_EQ(copy.GetPixel(7, 7), (Color{0, 0, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlOffscreen, SpriteShowsItsPictureFlippedWhenAsked) {
+    // Left half red, right half blue; 16 pixels per unit: a 2 x 2 unit sprite.
+    auto tex = std::make_shared<Texture>(32, 32, Color{0, 0, 1, 1});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, Color::Red());
+    tex->filterMode = FilterMode::Point;
+    GameObject* o = GameObject::Create("Sprite");
+    o->transform().setPosition({0, 0, 5});
+    auto* sr =
+        o->AddComponent<SpriteRenderer>(Sprite::Create(tex, Rect{0, 0, 32, 32}, {0.5f, 0.5f}, 16));
+    auto shot = Frame();
+    EXPECT_LE(ColorDistance(shot->GetPixel(150, 90), Color::Red()), 2);
+    EXPECT_LE(ColorDistance(shot->GetPixel(170, 90), Color{0, 0, 1, 1}), 2);
+    sr->flipX = true;
+    shot = Frame();
+    EXPECT_LE(ColorDistance(shot->GetPixel(150, 90), Color{0, 0, 1, 1}), 2);
+    EXPECT_LE(ColorDistance(shot->GetPixel(170, 90), Color::Red()), 2);
+    sr->setColor(Color{1, 1, 1, 0});  // faded out
+    shot = Frame();
+    EXPECT_LE(ColorDistance(shot->GetPixel(150, 90), kBackground), 1);
 }
 
 }  // namespace
