@@ -224,7 +224,7 @@ void SdlWindow::SetVsync(bool on) {
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     // Adaptive sync first (tears instead of stalling on a late frame), then plain vsync.
     if (on && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
-        Debug::LogWarning("Vsync is not available: ", SDL_GetError());
+        Debug::Log("Vsync is not available: ", SDL_GetError());
     if (!on) SDL_GL_SetSwapInterval(0);
     impl_->vsync = on;
 }
