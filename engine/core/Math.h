@@ -122,7 +122,9 @@ struct Ray {
 };
 
 struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;  // pixels; y up from the bottom edge
+    // Pixels. Which edge y counts from is the user's: immediate-mode GUI rects count from the top
+    // left (y down), as GUI code is written; the pointer counts y up from the bottom edge.
+    float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
