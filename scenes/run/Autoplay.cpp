@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
@@ -27,6 +29,10 @@ enum Direction { kLeft, kRight, kUp, kDown };
 PlyerMStright* Runner() {
     PlyerMStright* r = PlyerMStright::playerStraight.get();
     return r && r->isActiveAndEnabled() ? r : nullptr;
+}
+
+bool Settled(const PlyerMStright& r) {
+    return !r.MyRigidBody || std::abs(r.MyRigidBody->velocity().y) < 1.f;
 }
 
 bool Flag(const PlyerMStright& r, const char* name) {
@@ -120,7 +126,9 @@ void AutoplayBot::Feed(engine::InputState& input) {
     if (t >= dodgeLead && r->isGround && tryDodge(input, lane, from, speed)) return;
     switch (hazard->kind) {
         case HazardKind::Jump:
-            if (t <= jumpLead && r->isGround && !r->Isjumpimg) {
+            // Not while a lane change's hop is still rising or falling: the two would add up
+            // to a jump longer than the jump flag lasts.
+            if (t <= jumpLead && r->isGround && !r->Isjumpimg && Settled(*r)) {
                 swipe(input, kUp);
                 ++stats_.jumps;
             }

@@ -60,10 +60,10 @@ engine::BoxCollider* AddBox(engine::GameObject* obj, bool trigger, engine::Vecto
 
 engine::GameObject* TriggerBox(const std::string& name, const std::string& tag,
                                engine::GameObject* parent, engine::Vector3 localPos,
-                               engine::Vector3 size) {
+                               engine::Vector3 size, engine::Vector3 center) {
     engine::GameObject* obj = Empty(name, parent, localPos);
     obj->tag = tag;
-    AddBox(obj, true, {0, 0, 0}, size);
+    AddBox(obj, true, center, size);
     return obj;
 }
 

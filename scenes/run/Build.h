@@ -70,9 +70,9 @@ struct Rng {
     }
 };
 
-// An invisible trigger box with a name and tag.
+// An invisible trigger box with a name and tag; `center` offsets the box from the object.
 engine::GameObject* TriggerBox(const std::string& name, const std::string& tag,
                                engine::GameObject* parent, engine::Vector3 localPos,
-                               engine::Vector3 size);
+                               engine::Vector3 size, engine::Vector3 center = {0, 0, 0});
 
 }  // namespace scenes::run

@@ -17,7 +17,17 @@ using engine::Vector3;
 constexpr int kWaterSlideSegment = 15;
 constexpr int kFlightSegment = 18;
 constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
-const Vector3 kChangerSize{kRoadWidth + 1.f, 7.f, 2.f};
+// Track triggers stand at the runner's standing height (a restore point there puts the runner on
+// the road) and reach from the road to well above a booster flight (40 up), so no jump, however
+// high, passes over one.
+constexpr float kTriggerHeight = 64.f;
+const Vector3 kTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f, 0};
+
+engine::GameObject* TrackTrigger(const std::string& name, const std::string& tag,
+                                 engine::GameObject* parent, float z, float depth) {
+    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
+                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTriggerCenter);
+}
 
 std::string SegmentName(int index) {
     char buf[16];
@@ -108,13 +118,10 @@ void WaterSlide(GameObject* root, GameObject* group, float length) {
         Block("SlideRim", root, {side * (kRoadHalfWidth + 1.f), 3.7f, length * 0.5f},
               {1.4f, 0.3f, length}, stripe);
     }
-    TriggerBox("SlidingPath", "Untagged", group, {0, kStandHeight, 30.f}, {kRoadWidth, 7.f, 4.f});
-    TriggerBox("SlidingPathNew", "Untagged", group, {0, kStandHeight, 56.f},
-               {kRoadWidth, 7.f, 6.f});
-    TriggerBox("SlidingPathNewRecheck", "Untagged", group, {0, kStandHeight, 135.f},
-               {kRoadWidth, 7.f, 130.f});
-    TriggerBox("SlidingPathEnd", "Untagged", group, {0, kStandHeight, length - 25.f},
-               {kRoadWidth, 7.f, 2.f});
+    TrackTrigger("SlidingPath", "Untagged", group, 30.f, 4.f);
+    TrackTrigger("SlidingPathNew", "Untagged", group, 56.f, 6.f);
+    TrackTrigger("SlidingPathNewRecheck", "Untagged", group, 135.f, 130.f);
+    TrackTrigger("SlidingPathEnd", "Untagged", group, length - 25.f, 2.f);
 }
 
 }  // namespace
@@ -149,7 +156,7 @@ SegmentParts BuildSegment(const ThemeBook& book, int index, GameObject* parent) 
     parts.root = Empty(SegmentName(index), parent);
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
-    TriggerBox("nextChanger", "Untagged", triggers, {0, kStandHeight, kChangerZ}, kChangerSize);
+    TrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
     parts.powerUpPlace =
         Empty("PowerUpPlace", parts.root, {kLaneX[index % 3], 1.5f, length * 0.5f});
 
@@ -176,9 +183,9 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
     GameObject* root = Empty("allStartThemes", nullptr);
     endAnchor = Empty("StartEnd", root, {0, 0, kStart + kLength});
     // The first restore point, under the start area itself (its parent is the start area).
-    TriggerBox("startPoint", "startPoint", root, {0, kStandHeight, 4.f}, kChangerSize);
+    TrackTrigger("startPoint", "startPoint", root, 4.f, 2.f);
     GameObject* triggers = Empty("Triggers", root);
-    TriggerBox("nextChanger", "Untagged", triggers, {0, kStandHeight, 40.f}, kChangerSize);
+    TrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
     std::vector<engine::MeshRenderer*> roads;
     Road(style, root, kStart, kLength, 1, roads, style.road);
 
