@@ -195,13 +195,16 @@ void PhysicsWorld::SyncBodies(bool stepping) {
 
         // Colliders on children follow their own transforms relative to the body.
         const auto follow = [&](ColliderProxy& cp) {
+            if (cp.owner.gameObject().layer != cp.layer) {
+                MarkDirty(cp.owner);  // re-attached with its new layer
+                return;
+            }
             Transform& ct = cp.owner.transform();
             if (&ct == &t || !ct.hasChanged) return;
             ct.hasChanged = false;
             Vector3 scale;
             const btTransform pose = detail::ColliderPose(cp.owner, &scale);
-            if (glm::length(scale - cp.builtScale) > 1e-5f ||
-                cp.owner.gameObject().layer != cp.layer) {
+            if (glm::length(scale - cp.builtScale) > 1e-5f) {
                 MarkDirty(cp.owner);
                 return;
             }
