@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/PlyerMStright.h"
 #include "scenes/media/SoundEffects.h"
@@ -348,7 +349,12 @@ GameObject* BuildCharacter(int number) {
 
     GameObject* feet = Empty("Feet", root, {0, -2.5f, 0});
     feet->layer = kRunnerFeetLayer;
-    AddBox(feet, false, {0, 0, 0}, {2.4f, 2.f, 2.4f})->setFriction(0.f);
+    // Round underneath, so the runner glides over the seams where two segments' floors meet
+    // (a box's edge can catch on the next floor's edge).
+    auto* sole = feet->AddComponent<engine::CapsuleCollider>();
+    sole->setRadius(1.f);
+    sole->setHeight(2.f);
+    sole->setFriction(0.f);
     GameObject* marker = Empty("Marker", root, {0, 1.f, 3.f});
 
     auto* rb = root->AddComponent<engine::Rigidbody>();

@@ -14,8 +14,8 @@
 //       "Model"      the figure, with the Animator and the PoseDriver that poses it
 //       "AJ"         where the shield effect is attached
 //       "BoosterRocket" the flight pack, hidden
-//     "Feet"         the solid collider the runner stands on (runner-feet layer: it meets only
-//                    the ground, so every trigger is reported once, by the body)
+//     "Feet"         the solid, round-bottomed collider the runner stands on (runner-feet layer:
+//                    it meets only the ground, so every trigger is reported once, by the body)
 //     "Marker", "PlayerArrow"  the marker picture and the race-mode arrow, hidden
 // The runner object stands kStandHeight above the road; the body's pivot is 1 above it.
 //
