@@ -1,0 +1,25 @@
+#include "run/trackobjects/KillObjTrigger.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "frontend/SoundManager.h"
+#include "run/Gui_PlayArea.h"
+#include "run/PlyerMStright.h"
+
+namespace {
+constexpr float kEffectVolume = 0.6f;
+}
+
+void KillObjTrigger::OnTriggerEnter(engine::Collider& other) {
+    const bool fluid = other.CompareTag("Fluid");
+    if (!fluid && !other.CompareTag("Ground")) return;
+    PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    if (!runner || runner->StopRun) return;
+
+    runner->Fall();
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (!hud) return;
+    if (hud->RuunerSorce) hud->RuunerSorce->volume = 0.f;
+    if (SoundManager* sm = SoundManager::Instance())
+        sm->PlayAudioClip(fluid ? hud->waterSoundFail : hud->HitSound, kEffectVolume);
+}

@@ -1,0 +1,23 @@
+// KillObjTrigger — a trigger that kills the player's runner when it meets the ground or water.
+//
+// When a collider tagged "Ground" or "Fluid" enters this trigger, the player's runner
+// (`PlyerMStright::playerStraight`) dies through Fall(); the HUD's running loop is silenced and
+// its `waterSoundFail` ("Fluid") or `HitSound` ("Ground") plays at 0.6. A runner that is already
+// halted (dead, or counting down after a revive) is left alone, so a dead runner sinking into water
+// does not die a second time and restart the revive countdown.
+//
+// Placement: on the runner, where touching ground means a crash (a small box at chest height,
+// above the feet and clear of the road while running, so running into a raised floor or dropping
+// into water kills). Give it a child object of the runner's root with a kinematic Rigidbody of its
+// own and a trigger collider: the own body keeps the runner's contact table from hearing this
+// trigger as well (a second collider there would collect pickups twice and open doors twice).
+// Put it on a layer that collides only with the ground layer, and the "Fluid" triggers on that
+// layer too.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class KillObjTrigger : public engine::Behaviour {
+  public:
+    void OnTriggerEnter(engine::Collider& other) override;
+};
