@@ -391,3 +391,57 @@ TEST_F(PlayerRunnerTest, StoredVelocityPausesAndResumes) {
 }
 
 }  // namespace
+
+namespace {
+
+class WaterSlideTest : public PlayerRunnerTest {};
+
+TEST_F(WaterSlideTest, SlideRollsSteersByTiltAndEndsOnItsExit) {
+    Road();
+    scenes::run::TriggerBox("SlidingPathNew", "Untagged", nullptr, {0, 3.5f, 60}, {34, 7, 6});
+    scenes::run::TriggerBox("SlidingPathEnd", "Untagged", nullptr, {0, 3.5f, 200}, {34, 7, 2});
+    runner = Runner();
+    eng_.input().SetTilt({0.05f, 0, -1});
+    Seconds(1.6f);  // z about 72: on the slide
+    ASSERT_TRUE(PlyerMStright::IsInWaterSlide);
+    EXPECT_TRUE(runner->isTiltMode);
+    EXPECT_FALSE(runner->moveIt);
+    EXPECT_TRUE(runner->anim->GetBool("Roll"));
+    const float x0 = BodyX();
+    Frames(30);
+    EXPECT_NEAR(BodyX() - x0, 30 * 0.05f, 0.01f);  // tilt adds to x every frame
+    runner->Jump();
+    EXPECT_FALSE(runner->anim->GetBool("Jump"));  // no jumping on a slide
+    runner->LeftTurn();
+    EXPECT_EQ(runner->currentIndex, 0);
+    EXPECT_FALSE(runner->anim->GetBool("LeftTurn"));  // the lane changes, the pose does not
+
+    eng_.input().SetTilt({0, 0, -1});
+    Seconds(3.f);  // past the exit at 200
+    EXPECT_FALSE(PlyerMStright::IsInWaterSlide);
+    EXPECT_FALSE(runner->isTiltMode);
+    EXPECT_TRUE(runner->moveIt);
+    EXPECT_FALSE(runner->anim->GetBool("Roll"));
+    Seconds(1.f);
+    EXPECT_NEAR(BodyX(), -11.f, 0.1f);  // eased back to its lane
+}
+
+TEST_F(PlayerRunnerTest, InARaceAFallRestoresAtOnce) {
+    MenuPage::isSinglePlayer = false;
+    Road();
+    runner = Runner();
+    Frames(2);
+    runner->StopRun = false;  // released, as the race start would
+    runner->playerRestore = {0, 3.5f, 10};
+    runner->restoreIndex = 2;
+    Frames(30);
+    runner->Fall();
+    EXPECT_FALSE(runner->StopRun);
+    EXPECT_FALSE(runner->justRestarted);
+    EXPECT_FALSE(runner->anim->GetBool("Dead"));
+    EXPECT_EQ(runner->currentIndex, 2);
+    EXPECT_NEAR(runner->transform().position().z, 10.f, 1e-3f);
+    MenuPage::isSinglePlayer = true;
+}
+
+}  // namespace
