@@ -8,11 +8,11 @@
 //
 // Placement: on the runner, where touching ground means a crash (a small box at chest height,
 // above the feet and clear of the road while running, so running into a raised floor or dropping
-// into water kills). Give it a child object of the runner's root with a kinematic Rigidbody of its
+// into water kills). Make it a child object of the runner's root with a kinematic Rigidbody of its
 // own and a trigger collider: the own body keeps the runner's contact table from hearing this
-// trigger as well (a second collider there would collect pickups twice and open doors twice).
-// Put it on a layer that collides only with the ground layer, and the "Fluid" triggers on that
-// layer too.
+// trigger as well. Put it on a layer of its own that collides only with the ground layer and the
+// layer of the "Fluid" triggers, so that it never meets the other track triggers (a door opener
+// reacts to anything that enters and would open twice).
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -59,6 +59,27 @@ TEST_F(RoamingObstacleTest, JumpsToARandomLaneFarAheadOnceMoreThan100Behind) {
     EXPECT_EQ(lanes, (std::set<float>{-10.f, 0.f, 10.f}));
 }
 
+// Set up as a scene should (a dynamic body, frozen, gravity off), the obstacle jumps over the
+// real runner to its new place without touching it on the way.
+TEST_F(RoamingObstacleTest, JumpingAheadPastTheRunnerDoesNotTouchIt) {
+    Road();
+    Hud();
+    PlyerMStright* runner = Runner(0.f);
+    {
+        engine::Engine::BuildScope scope(eng_);
+        auto* builder = GameObject::Create("Track")->AddComponent<LoopTrackCs>();
+        builder->setEnabled(false);
+        builder->Player = &runner->gameObject();
+        LoopTrackCs::looptrackCs = builder;
+    }
+    GameObject* roamer = Roamer({0, 2, -150});
+
+    StepSeconds(1.1f);
+    ASSERT_GT(roamer->transform().position().z, runner->transform().position().z + 300.f);
+    Steps(5);
+    EXPECT_FALSE(runner->StopRun);
+}
+
 // Landing on a hazard it keeps sliding forward, one step of its size per physics step, until
 // clear; anything else leaves it where it landed.
 TEST_F(RoamingObstacleTest, SlidesOffOtherObstaclesUntilClear) {
