@@ -8,9 +8,9 @@
 // Placement: on a child of the coin row. Static track colliders report contacts only against a
 // rigid body, so the object needs a Rigidbody: gravity off and all position and rotation frozen
 // (a dynamic body is moved by its transform without being swept through what lies between, a
-// kinematic one would be). Give it a trigger collider covering the row (to feel "Fluid") and,
-// if the row should stop on solid ground, a solid collider that meets the road (tag "Ground",
-// on the ground layer) once the row is over it.
+// kinematic one would be). Give it a trigger collider covering the row (to feel "Fluid") and, if
+// the row should stop on solid ground, a solid box on a child object on a layer that meets only
+// the ground layer (so the water is not felt twice per step), reaching down to the road.
 #pragma once
 
 #include "engine/core/Behaviour.h"
