@@ -28,6 +28,7 @@
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/Segments.h"
+#include "scenes/run/ThemeSky.h"
 
 namespace scenes::run {
 
@@ -46,7 +47,7 @@ void SetCollisionMatrix() {
         engine::Physics::IgnoreLayerCollision(kRunnerFeetLayer, layer, layer != kGroundLayer);
 }
 
-void BuildLightAndSky() {
+engine::RenderSettings* BuildLightAndSky() {
     GameObject* light = Empty("Directional light", nullptr, {0, 50, 0});
     light->transform().setEulerAngles({50, -30, 0});
     auto* sun = light->AddComponent<engine::Light>();
@@ -59,6 +60,7 @@ void BuildLightAndSky() {
     settings->fogColor = kSky;
     settings->fogStartDistance = 140.f;
     settings->fogEndDistance = 320.f;
+    return settings;
 }
 
 void BuildMarkers() {
@@ -72,7 +74,7 @@ GameObject* BuildShieldEffect() {
     return shield;
 }
 
-SmoothFollowCs* BuildCamera() {
+SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) {
     GameObject* cam = Empty("Main Camera", nullptr, {0, 6.f, -12.f});
     cam->tag = "MainCamera";
     cam->transform().setEulerAngles({12, 0, 0});
@@ -80,6 +82,14 @@ SmoothFollowCs* BuildCamera() {
     camera->backgroundColor = kSky;
     camera->farClipPlane = 700.f;
     camera->fieldOfView = 60.f;
+    auto* sky = cam->AddComponent<ThemeSky>();
+    sky->camera = camera;
+    sky->settings = fog;
+    sky->startSky = book.theme(1).sky;
+    sky->segmentLength = kSegmentLength;
+    for (int i = 0; i < track::kSegmentCount; ++i)
+        sky->segmentSky.push_back(i == track::kFlightSegment ? book.flight().sky
+                                                             : book.theme(i / 2 + 1).sky);
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
@@ -223,12 +233,16 @@ LoopTrackCs* BuildTrack(const ThemeBook& book) {
     return builder;
 }
 
-void BuildCommon() {
+struct Common {
+    ThemeBook book;
+    engine::RenderSettings* fog = nullptr;
+};
+
+void BuildCommon(Common& common) {
     SetCollisionMatrix();
-    BuildLightAndSky();
+    common.fog = BuildLightAndSky();
     BuildMarkers();
-    const ThemeBook book;
-    LoopTrackCs* builder = BuildTrack(book);
+    LoopTrackCs* builder = BuildTrack(common.book);
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay);
     builder->loadImage = overlay;
@@ -269,17 +283,19 @@ void BuildPodium(SmoothFollowCs& camera) {
 }  // namespace
 
 void BuildSingleRunScene() {
-    BuildCommon();
-    BuildCamera();
+    Common common;
+    BuildCommon(common);
+    BuildCamera(common.book, common.fog);
 }
 
 void BuildRaceScene() {
     // The race scene is always a race: the race manager clears the flag before it loads the
     // scene, and a scene started directly is a race too.
     MenuPage::isSinglePlayer = false;
-    BuildCommon();
+    Common common;
+    BuildCommon(common);
     PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
-    BuildPodium(*BuildCamera());
+    BuildPodium(*BuildCamera(common.book, common.fog));
 }
 
 void RegisterRunScenes(engine::SceneManager& scenes) {

@@ -26,6 +26,7 @@ namespace scenes::run {
 
 struct ThemeStyle {
     std::string name;
+    engine::Color sky{0.56f, 0.74f, 0.92f};  // sky and fog colour while the runner is in it
     MaterialPtr road, verge, marking, edge;
     // Dress a hazard object (its origin on the road at the lane centre) of the given width.
     std::function<void(engine::GameObject*hazard, float width)> jumpLook, rollLook;
