@@ -258,8 +258,8 @@ void PlaceRaceRunner() {
         engine::Debug::LogError("Game: no character templates registered");
         return;
     }
-    GameObject* runner = prefab->recipe();
-    runner->setRecipe(prefab->recipe);
+    GameObject* runner = engine::Instantiate(prefab);
+    if (!runner) return;
     runner->transform().setPosition({0, kStandHeight, 0});
     for (auto* r : runner->GetComponents<BasePlayerForMulti>())
         r->setEnabled(dynamic_cast<PlyerMStright*>(r) != nullptr);
