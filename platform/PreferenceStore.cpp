@@ -1,4 +1,5 @@
 #include "platform/PreferenceStore.h"
+#include "platform/JsonInt.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,16 +13,6 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::json;
-
-bool IsInt32(const Json& v) {
-    if (v.is_number_unsigned())
-        return v.get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    if (!v.is_number_integer()) return false;
-    const auto i = v.get<std::int64_t>();
-    return i >= std::numeric_limits<std::int32_t>::min() &&
-           i <= std::numeric_limits<std::int32_t>::max();
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "progress/SaveData.h"
+#include "platform/JsonInt.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,16 +10,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-bool IsInt32(const Json& v) {
-    if (v.is_number_unsigned())
-        return v.get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    if (!v.is_number_integer()) return false;
-    const auto i = v.get<std::int64_t>();
-    return i >= std::numeric_limits<std::int32_t>::min() &&
-           i <= std::numeric_limits<std::int32_t>::max();
-}
 
 bool IsBoolList(const Json& v) {
     if (!v.is_array()) return false;
@@ -55,16 +46,16 @@ bool IsBool(const Json& v) {
 const std::vector<FieldReader>& Readers() {
     static const std::vector<FieldReader> readers = {
         TextField("Password", &SaveData::Password),
-        Field("UserCoins", IsInt32, &SaveData::UserCoins),
-        Field("HighScore", IsInt32, &SaveData::HighScore),
-        Field("LevelUnlocked", IsInt32, &SaveData::LevelUnlocked),
+        Field("UserCoins", platform::IsInt32<Json>, &SaveData::UserCoins),
+        Field("HighScore", platform::IsInt32<Json>, &SaveData::HighScore),
+        Field("LevelUnlocked", platform::IsInt32<Json>, &SaveData::LevelUnlocked),
         Field("isPlayerUnlocked", IsBoolList, &SaveData::isPlayerUnlocked),
         Field("logedin", IsBool, &SaveData::logedin),
         TextField("email", &SaveData::email),
         TextField("username", &SaveData::username),
         TextField("avatarPicPath", &SaveData::avatarPicPath),
-        Field("texWidth", IsInt32, &SaveData::texWidth),
-        Field("texHeight", IsInt32, &SaveData::texHeight),
+        Field("texWidth", platform::IsInt32<Json>, &SaveData::texWidth),
+        Field("texHeight", platform::IsInt32<Json>, &SaveData::texHeight),
         TextField("dpUrl", &SaveData::dpUrl),
         Field("firstTimeUpload", IsBool, &SaveData::firstTimeUpload),
         TextField("hashedSaveData", &SaveData::hashedSaveData),
