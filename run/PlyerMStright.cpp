@@ -252,10 +252,7 @@ void PlyerMStright::checkGround() {
     engine::RaycastHit hit;
     isGround = engine::Physics::Raycast(b->position(), -transform().up(), hit, kGroundRayLength) &&
                hit.collider && hit.collider->tag().find("Ground") != std::string::npos;
-    if (!isGround && transform().position().y < kFallDepth && !falling_) {
-        falling_ = true;
-        StartCoroutine(fallRoutine());
-    }
+    if (!isGround && transform().position().y < kFallDepth) startFallRoutine();
 }
 
 void PlyerMStright::applyMotion() {
@@ -334,6 +331,12 @@ engine::Coroutine PlyerMStright::comeDown(float delay) {
 
 // ---------------------------------------------------------------------------------------------
 // Falling, death and restore
+
+void PlyerMStright::startFallRoutine() {
+    if (falling_) return;  // one fall at a time: a pit floor and the depth check may both fire
+    falling_ = true;
+    StartCoroutine(fallRoutine());
+}
 
 engine::Coroutine PlyerMStright::fallRoutine() {
     co_await engine::WaitForSeconds(0.1f);

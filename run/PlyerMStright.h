@@ -15,7 +15,17 @@
 // the last restore point (set by the "startPoint" and "nextChanger" triggers) and, in
 // single-player, counts "Wait", "3", "2", "1", "GO" before it runs again with a short shield.
 //
-// Contacts and power-ups live in PlyerMStrightContacts.cpp.
+// Contacts (PlyerMStrightContacts.cpp): every trigger the runner's body enters is matched against
+// one ordered table, by the other object's name or tag — the track's changeover and restore
+// triggers, pickups (coins, keys, mission items, the mystery box), power-ups, hazards, springs,
+// ramps, water and the race finish. A row may end the match for that contact. Pickups move 200
+// back along world z (coins blink out for 0.5 s instead) and, in the missions mode, count for the
+// current mission. A solid "Box005" kills unless a booster is on.
+//
+// Power-ups (PlyerMStrightPowerUps.cpp): the booster (12 s flight at double speed without gravity
+// over the flight segment), the magnet (8 s), the coin doubler (10 s) and the revive shield (5 s).
+// Each pickup starts its own timer; the first to run out ends the power-up. A restore ends shield
+// and booster at once. Missing HUD icons, bars, sounds or track pieces are skipped quietly.
 #pragma once
 
 #include <array>
@@ -34,6 +44,7 @@ class AudioClip;
 class AudioSource;
 class Collider;
 class Rigidbody;
+struct Collision;
 }  // namespace engine
 
 class PlyerMStright : public BasePlayerForMulti {
@@ -75,8 +86,12 @@ class PlyerMStright : public BasePlayerForMulti {
     float storedAnimSpeed = 1;
 
     // --- Power-ups (contacts) ---
-    int safeTheme = 18;
-    int boosterDelay = 12;
+    int safeTheme = 18;     // the flight segment a booster switches the track to
+    int boosterDelay = 12;  // booster seconds
+    bool coinDoubler = false;
+    float playerY = 0;    // the body's height when the runner last entered a ramp
+    int CsoundCount = 0;  // the coin sound player that plays next, 0..14
+    engine::Ref<engine::GameObject> playerTube;  // swim ring, shown in water (template)
 
     // --- Template-set objects and sounds ---
     engine::Ref<engine::GameObject> playerArrow;  // race-mode marker above the runner
@@ -115,6 +130,7 @@ class PlyerMStright : public BasePlayerForMulti {
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     const engine::MethodTable& methodTable() const override;
 
@@ -122,6 +138,43 @@ class PlyerMStright : public BasePlayerForMulti {
     static constexpr const char* kMoveFlags[] = {"Jump", "LeftTurn", "RightTurn", "Roll", "Dead"};
 
   private:
+    // --- The contact table (PlyerMStrightContacts.cpp) ---
+    enum class Flow { Next, Ends };  // Ends: the rest of the table is skipped for this contact
+    struct ContactRow;
+    Flow onChanger(engine::Collider& other);
+    Flow onSpring(engine::Collider& other);
+    Flow onPitFloor(engine::Collider& other);
+    Flow onSlidingPathEnd(engine::Collider& other);
+    Flow onLetter(engine::Collider& other);
+    Flow onCoin(engine::Collider& other);
+    Flow onObstacle(engine::Collider& other);
+    Flow onFinish(engine::Collider& other);
+    Flow onMagnet(engine::Collider& other);
+    Flow onKey(engine::Collider& other);
+    Flow onRamp(engine::Collider& other);
+    Flow onSlideObstacle(engine::Collider& other);
+    Flow onRestorePoint(engine::Collider& other);
+    Flow onBooster(engine::Collider& other);
+    Flow onCoinDoubler(engine::Collider& other);
+    Flow onMysteryBox(engine::Collider& other);
+    Flow onItem(engine::Collider& other);
+    Flow onFruit(engine::Collider& other);
+    Flow onSwim(engine::Collider& other);
+    Flow onSwimTrigger(engine::Collider& other);
+    // The missions mode decides whether a pickup row ends: off, it ends; on, the pickup counts.
+    Flow countForMission(const engine::GameObject& picked);
+    void addRunCoins(int amount);
+    void playCoinSound();
+
+    // --- Power-ups (PlyerMStrightPowerUps.cpp) ---
+    void boosterStart(engine::GameObject& booster);
+    void startMagnet();
+    void startCoinDoubler();
+    void drainBoosterBar(float seconds);
+    engine::Coroutine magnetTimer();
+    engine::Coroutine coinDoublerTimer();
+    engine::Coroutine springWindow();
+
     void setMoveFlags(bool value, bool includeIdle);
     void easeTowardLane(float dt);
     void steerByTilt(float dt);
@@ -137,6 +190,7 @@ class PlyerMStright : public BasePlayerForMulti {
     void reactivateLater(engine::Ref<engine::GameObject> obj, float delay);
     engine::Coroutine reactivateRoutine(engine::Ref<engine::GameObject> obj, float delay);
     void silenceRunningLoop();
+    void startFallRoutine();
     void enterWaterSlide();
     void leaveWaterSlide();
     engine::Transform* body() const;

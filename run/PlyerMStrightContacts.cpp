@@ -1,63 +1,108 @@
-// The player's runner: what its contacts do, and the power-ups they start and end.
+// The player's runner: what its contacts do.
 //
-// Trigger contacts are matched in a fixed order, by the other collider's object name or tag; a row
-// that "ends" skips the rest of the list for that contact. The rows here are the track's own
-// triggers (changeover, restore points, the end of a water slide) and the two hazards that kill
-// unless jumped or rolled; pickups and the other power-ups join the same list.
+// Every trigger the runner's body enters runs down one table, in a fixed order; each row matches
+// the other object by name or by tag (a row may name both) and its effect says whether the rest of
+// the table still applies to this contact (Flow::Next) or not (Flow::Ends). The order matters: a
+// changeover trigger first moves the track and only later becomes the restore point, and a booster
+// touched during a booster stops the whole match. Conditions that make a row do nothing (a coin
+// touched while halted, an obstacle met mid-jump) sit inside its effect.
+//
+// Pickups are recycled, never destroyed: coins blink out and come back after 0.5 s, everything else
+// moves 200 back along world z and travels on with its segment, to be met again when the segment
+// comes round. Water-slide triggers are read while the body stays in them.
 #include <string>
+#include <string_view>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "frontend/BGSoundManager.h"
-#include "frontend/SoundManager.h"
+#include "missions/missionsScript.h"
+#include "platform/PlayerPrefs.h"
+#include "progress/GameEnums.h"
+#include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
+#include "run/PickupRules.h"
 #include "run/PlyerMStright.h"
+#include "run/camera/SmoothFollowCs.h"
 
 namespace {
 
-constexpr float kEffectVolume = 0.6f;
 constexpr float kChangerRearm = 2.f;   // a changeover trigger counts again after this
 constexpr float kRestoreAhead = 20.f;  // restore this far past a changeover trigger
-constexpr float kShieldSeconds = 5.f;
+constexpr float kCoinComeBack = 0.5f;  // a collected coin shows again after this
+constexpr float kCoinVolume = 0.1f;    // coin sound players play this softly
+constexpr float kPushBack = 200.f;     // collected pickups and used water triggers move back
+constexpr float kSwimSpeed = 40.f;     // forward speed in water
+constexpr float kSpringForce = 50000.f;
+constexpr int kWaterSlideSegment = 15;  // the track repeats the water park's slide segment
 
 bool Flag(const engine::Ref<engine::Animator>& anim, const char* name) {
     return anim && anim->GetBool(name);
 }
 
-void PlayHudEffect(const Gui_PlayArea::Clip Gui_PlayArea::*clip) {
+// Moves a picked-up object 200 back along world z; it stays active and keeps its parent.
+void PushBack(engine::GameObject& obj) {
+    obj.transform().Translate({0, 0, -kPushBack});
+}
+
+void PlayHudEffect(Gui_PlayArea::Clip Gui_PlayArea::*clip) {
     Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (!hud) return;
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(hud->*clip, kEffectVolume);
+    if (hud && hud->*clip) Gui_PlayArea::PlayEffect(hud->*clip);
+}
+
+void AddToCounter(std::string_view key) {
+    platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key, 0) + 1);
 }
 
 }  // namespace
 
-void PlyerMStright::OnTriggerEnter(engine::Collider& other) {
-    engine::GameObject& obj = other.gameObject();
-    const std::string& name = obj.name;
+// One row of the contact table: the other object's name, or its tag (either may be absent), and the
+// effect.
+struct PlyerMStright::ContactRow {
+    const char* name;
+    const char* tag;
+    Flow (PlyerMStright::*effect)(engine::Collider&);
+};
 
-    if (name == "nextChanger") {
-        if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get()) builder->TrackChanger();
-        obj.SetActive(false);
-        reactivateLater(&obj, kChangerRearm);
+void PlyerMStright::OnTriggerEnter(engine::Collider& other) {
+    using P = PlyerMStright;
+    static const ContactRow kRows[] = {
+        {"nextChanger", nullptr, &P::onChanger},
+        {"SpringObject", nullptr, &P::onSpring},
+        {"MyFloor", nullptr, &P::onPitFloor},
+        {"SlidingPathEnd", nullptr, &P::onSlidingPathEnd},
+        {nullptr, "alpha", &P::onLetter},
+        {nullptr, "Coin", &P::onCoin},
+        {nullptr, "Obstacle", &P::onObstacle},
+        {nullptr, "TheEnd", &P::onFinish},
+        {nullptr, "Magnet", &P::onMagnet},
+        {nullptr, "Key", &P::onKey},
+        {nullptr, "Ramp", &P::onRamp},
+        {nullptr, "SlideObstacle", &P::onSlideObstacle},
+        {"nextChanger", "startPoint", &P::onRestorePoint},
+        {nullptr, "Booster", &P::onBooster},
+        {nullptr, "CoinDoubler", &P::onCoinDoubler},
+        {nullptr, "Mysterybox", &P::onMysteryBox},
+        {nullptr, "Hat", &P::onItem},
+        {nullptr, "Ball", &P::onItem},
+        {nullptr, "Dice", &P::onItem},
+        {nullptr, "Trophy", &P::onItem},
+        {nullptr, "Umbrella", &P::onItem},
+        {nullptr, "Star", &P::onItem},
+        {nullptr, "Fruit", &P::onFruit},
+        {"Swim", nullptr, &P::onSwim},
+        {"SwimTrigger", nullptr, &P::onSwimTrigger},
+    };
+    // Copies: an effect may rename, retag or recycle the object it reads.
+    const std::string name = other.gameObject().name;
+    const std::string tag = other.tag();
+    for (const ContactRow& row : kRows) {
+        const bool matches = (row.name && name == row.name) || (row.tag && tag == row.tag);
+        if (matches && (this->*row.effect)(other) == Flow::Ends) return;
     }
-    if (name == "SlidingPathEnd") leaveWaterSlide();
-    if (other.CompareTag("Obstacle") && !boosterEnabled && !shieldEnabled && !Flag(anim, "Jump")) {
-        silenceRunningLoop();
-        PlayHudEffect(&Gui_PlayArea::HitSound);
-        Fall();
-    }
-    if (other.CompareTag("SlideObstacle") && !boosterEnabled && !shieldEnabled &&
-        !Flag(anim, "Roll")) {
-        Fall();
-        PlayHudEffect(&Gui_PlayArea::HitSound);
-    }
-    if (other.CompareTag("startPoint") || name == "nextChanger")
-        setNewRestorePoint(other, name == "nextChanger");
 }
 
 void PlyerMStright::OnTriggerStay(engine::Collider& other) {
@@ -74,24 +119,195 @@ void PlyerMStright::OnTriggerStay(engine::Collider& other) {
     }
 }
 
-void PlyerMStright::enterWaterSlide() {
-    if (anim) {
-        setMoveFlags(false, true);
-        anim->SetBool("Roll", true);
-    }
-    IsInWaterSlide = true;
-    isTiltMode = true;
-    moveIt = false;
+void PlyerMStright::OnCollisionEnter(const engine::Collision& collision) {
+    // Solid blocks named "Box005" stop a runner on foot; a booster flies through them.
+    if (collision.gameObject && collision.gameObject->name == "Box005" && !boosterEnabled) Fall();
 }
 
-void PlyerMStright::leaveWaterSlide() {
-    if (anim)
-        for (const char* flag : {"Jump", "LeftTurn", "RightTurn", "Idle", "Dead"})
-            anim->SetBool(flag, false);
-    Invoke("clearRollFlag", 0.2f);
-    IsInWaterSlide = false;
-    isTiltMode = false;
-    moveIt = true;
+// ---------------------------------------------------------------------------------------------
+// The rows, in table order
+
+PlyerMStright::Flow PlyerMStright::onChanger(engine::Collider& other) {
+    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get()) builder->TrackChanger();
+    other.gameObject().SetActive(false);
+    reactivateLater(&other.gameObject(), kChangerRearm);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onSpring(engine::Collider&) {
+    if (!isGround || boosterEnabled || IsInWaterSlide || Isjumpimg) return Flow::Next;
+    Isjumpimg = true;
+    if (MyRigidBody) MyRigidBody->AddForce({0, kSpringForce, 0});
+    StartCoroutine(springWindow());
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onPitFloor(engine::Collider&) {
+    startFallRoutine();
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onSlidingPathEnd(engine::Collider&) {
+    leaveWaterSlide();
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onLetter(engine::Collider&) {
+    if (missionsScript* missions = missionsScript::mee.get()) missions->playEffect();
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onCoin(engine::Collider& other) {
+    if (StopRun) return Flow::Next;
+    engine::GameObject& coin = other.gameObject();
+    coin.SetActive(false);
+    reactivateLater(&coin, kCoinComeBack);
+    playCoinSound();
+    addRunCoins(pickup::CoinGain(coinDoubler));
+    return countForMission(coin);
+}
+
+PlyerMStright::Flow PlyerMStright::onObstacle(engine::Collider&) {
+    if (boosterEnabled || shieldEnabled || Flag(anim, "Jump")) return Flow::Next;
+    silenceRunningLoop();
+    PlayHudEffect(&Gui_PlayArea::HitSound);
+    Fall();
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onFinish(engine::Collider&) {
+    if (PelkMultiManager::MyGameState != PelkMultiManager::GameState::Playing) return Flow::Next;
+    finishGameNew();
+    if (PelkMultiManager* race = PelkMultiManager::mee.get()) race->FinishRace();
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onMagnet(engine::Collider& other) {
+    startMagnet();
+    PushBack(other.gameObject());
+    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    return countForMission(other.gameObject());
+}
+
+PlyerMStright::Flow PlyerMStright::onKey(engine::Collider& other) {
+    AddToCounter(GameEnums::Keys);
+    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PushBack(other.gameObject());
+    return countForMission(other.gameObject());
+}
+
+PlyerMStright::Flow PlyerMStright::onRamp(engine::Collider&) {
+    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get()) cam->runOnGround = false;
+    if (engine::Transform* b = body()) playerY = b->position().y;
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onSlideObstacle(engine::Collider&) {
+    if (boosterEnabled || shieldEnabled || Flag(anim, "Roll")) return Flow::Next;
+    Fall();
+    PlayHudEffect(&Gui_PlayArea::HitSound);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onRestorePoint(engine::Collider& other) {
+    setNewRestorePoint(other, other.gameObject().name == "nextChanger");
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onBooster(engine::Collider& other) {
+    if (boosterEnabled) return Flow::Ends;  // a booster during a booster is no contact at all
+    boosterStart(other.gameObject());
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onCoinDoubler(engine::Collider& other) {
+    PushBack(other.gameObject());
+    startCoinDoubler();
+    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onMysteryBox(engine::Collider& other) {
+    addRunCoins(pickup::kMysteryBoxCoins);
+    PushBack(other.gameObject());
+    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
+    AddToCounter(GameEnums::MysteryBoxes);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onItem(engine::Collider& other) {
+    PushBack(other.gameObject());
+    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
+    if (const auto key = pickup::ItemCounterKey(other.tag())) AddToCounter(*key);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onFruit(engine::Collider& other) {
+    PushBack(other.gameObject());
+    PlayHudEffect(&Gui_PlayArea::FruitSound);
+    if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
+    AddToCounter(GameEnums::Fruits);
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onSwim(engine::Collider& other) {
+    if (Flag(anim, "Roll")) return Flow::Ends;
+    if (playerTube) playerTube->SetActive(true);
+    PlayerVelocity = kSwimSpeed;
+    PushBack(other.gameObject());
+    if (anim) anim->SetBool("Roll", true);
+    if (myplayer)
+        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = 0.f})
+            .Time(2.f)
+            .Ease(engine::EaseType::OutElastic)
+            .Start();
+    countForMission(other.gameObject());
+    return Flow::Next;
+}
+
+PlyerMStright::Flow PlyerMStright::onSwimTrigger(engine::Collider& other) {
+    PushBack(other.gameObject());
+    // The slide segment repeats until a booster ends (its end clears the special flag).
+    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get()) builder->isSpecialTheme = true;
+    LoopTrackCs::randomTheme = kWaterSlideSegment;
+    return Flow::Next;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared steps of the rows
+
+PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& picked) {
+    if (!missionsScript::missionsEnabled) return Flow::Ends;
+    missionsScript* missions = missionsScript::mee.get();
+    if (!missions) return Flow::Next;
+    const auto kind =
+        pickup::MissionItemKind(missionsScript::powerUpIndexes, missionsScript::missionNumber);
+    if (!kind || *kind < 0 || static_cast<std::size_t>(*kind) >= missions->powerUps.size())
+        return Flow::Next;
+    const engine::GameObject* item = missions->powerUps[static_cast<std::size_t>(*kind)].get();
+    if (item && picked.tag == item->name) --missions->currentCount;
+    return Flow::Next;
+}
+
+void PlyerMStright::addRunCoins(int amount) {
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (!hud) return;
+    hud->Coins += amount;
+    Gui_PlayArea::SetText(hud->coinsTxt.get(), std::to_string(hud->Coins));
+}
+
+void PlyerMStright::playCoinSound() {
+    const int player = CsoundCount;
+    CsoundCount = pickup::NextCoinSound(CsoundCount);
+    LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
+    if (!builder || player >= static_cast<int>(builder->CoinSoundPlayer.size())) return;
+    if (engine::AudioSource* source =
+            builder->CoinSoundPlayer[static_cast<std::size_t>(player)].get()) {
+        source->volume = kCoinVolume;
+        source->Play();
+    }
 }
 
 void PlyerMStright::setNewRestorePoint(engine::Collider& trigger, bool segmentTrigger) {
@@ -115,54 +331,22 @@ engine::Coroutine PlyerMStright::reactivateRoutine(engine::Ref<engine::GameObjec
     if (obj) obj->SetActive(true);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Power-ups that the restore and its countdown end and start
-
-void PlyerMStright::shieldEnableFun() {
-    if (boosterEnabled) return;
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud) Gui_PlayArea::SetShown(hud->shieldIcon.get(), true);
-    if (MyRigidBody) MyRigidBody->setVelocity({0, 0, 0});
-    shieldEnabled = true;
-    Isjumpimg = false;
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
-        builder->ShieldEffect->SetActive(true);
-    Invoke("ShieldEnd", kShieldSeconds);
-    if (hud && hud->boosterBar) {
-        engine::GameObject* bar = hud->boosterBar.get();
-        bar->transform().setLocalScale({1, 1, 1});
-        engine::Tween::ScaleTo(bar, engine::Axes{.x = 0.f})
-            .Time(kShieldSeconds)
-            .Ease(engine::EaseType::Linear)
-            .Start();
+void PlyerMStright::enterWaterSlide() {
+    if (anim) {
+        setMoveFlags(false, true);
+        anim->SetBool("Roll", true);
     }
+    IsInWaterSlide = true;
+    isTiltMode = true;
+    moveIt = false;
 }
 
-void PlyerMStright::ShieldEnd() {
-    shieldEnabled = false;
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
-        builder->ShieldEffect->SetActive(false);
-    if (Gui_PlayArea* hud = Gui_PlayArea::gui.get())
-        Gui_PlayArea::SetShown(hud->shieldIcon.get(), false);
-}
-
-void PlyerMStright::BoosterEnd() {
-    if (boosterEnabled) PlayerVelocity *= 0.5f;
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), false);
-    LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
-    if (builder) builder->isSpecialTheme = false;
-    boosterEnabled = false;
-    if (anim) anim->SetBool("Fly", false);
-    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->SetPitch(1.f);
-    if (myplayer)
-        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = -2.5f}).Time(0.5f).Start();
-    if (boosterRocket) boosterRocket->SetActive(false);
-    StartCoroutine(comeDown(0.1f));
-    if (!builder) return;
-    for (std::size_t i = 0; i < builder->SafeThemeRoads.size() && i < 2; ++i)
-        if (auto* road = builder->SafeThemeRoads[i].get()) road->setEnabled(true);
-    for (auto& coins : builder->SafeThemeCoins)
-        if (coins)
-            engine::Tween::MoveLocalTo(coins.get(), engine::Axes{.y = 5.f}).Time(0.5f).Start();
+void PlyerMStright::leaveWaterSlide() {
+    if (anim)
+        for (const char* flag : {"Jump", "LeftTurn", "RightTurn", "Idle", "Dead"})
+            anim->SetBool(flag, false);
+    Invoke("clearRollFlag", 0.2f);
+    IsInWaterSlide = false;
+    isTiltMode = false;
+    moveIt = true;
 }

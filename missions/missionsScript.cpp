@@ -1,0 +1,25 @@
+#include "missions/missionsScript.h"
+
+namespace {
+constexpr float kLetterEffectSeconds = 3.f;
+}
+
+void missionsScript::Awake() {
+    mee = this;
+}
+
+void missionsScript::OnDestroy() {
+    if (mee.get() == this) mee.reset();
+}
+
+void missionsScript::playEffect() {
+    engine::GameObject* effect = letterCollectEffect.get();
+    if (!effect) return;
+    effect->SetActive(true);
+    StartCoroutine(deactiveObject(effect, kLetterEffectSeconds));
+}
+
+engine::Coroutine missionsScript::deactiveObject(engine::Ref<engine::GameObject> obj, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (obj) obj->SetActive(false);
+}
