@@ -163,6 +163,7 @@ class PlyerMStright : public BasePlayerForMulti {
     Flow onSwimTrigger(engine::Collider& other);
     // The missions mode decides whether a pickup row ends: off, it ends; on, the pickup counts.
     Flow countForMission(const engine::GameObject& picked);
+    bool deadForContacts() const;
     void addRunCoins(int amount);
     void playCoinSound();
 

@@ -96,6 +96,7 @@ void PlyerMStright::OnTriggerEnter(engine::Collider& other) {
         {"Swim", nullptr, &P::onSwim},
         {"SwimTrigger", nullptr, &P::onSwimTrigger},
     };
+    if (deadForContacts()) return;
     // Copies: an effect may rename, retag or recycle the object it reads.
     const std::string name = other.gameObject().name;
     const std::string tag = other.tag();
@@ -106,6 +107,7 @@ void PlyerMStright::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlyerMStright::OnTriggerStay(engine::Collider& other) {
+    if (deadForContacts()) return;
     const std::string& name = other.gameObject().name;
     if (name == "SlidingPath") {
         Jump();  // through the slot, so a move code and this launch do the same
@@ -121,6 +123,7 @@ void PlyerMStright::OnTriggerStay(engine::Collider& other) {
 
 void PlyerMStright::OnCollisionEnter(const engine::Collision& collision) {
     // Solid blocks named "Box005" stop a runner on foot; a booster flies through them.
+    if (deadForContacts()) return;
     if (collision.gameObject && collision.gameObject->name == "Box005" && !boosterEnabled) Fall();
 }
 
@@ -277,6 +280,14 @@ PlyerMStright::Flow PlyerMStright::onSwimTrigger(engine::Collider& other) {
 
 // ---------------------------------------------------------------------------------------------
 // Shared steps of the rows
+
+// The death push leaves a dead runner sliding back down the track (its feet have no friction) for
+// as long as the revive offer lasts. What it slides through must not count: a hazard met again
+// would die a second time (restarting the offer's countdown with a second timer), and a
+// changeover trigger would move the track and the restore point backwards.
+bool PlyerMStright::deadForContacts() const {
+    return StopRun && Flag(anim, "Dead");
+}
 
 PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& picked) {
     if (!missionsScript::missionsEnabled) return Flow::Ends;

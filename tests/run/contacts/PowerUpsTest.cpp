@@ -182,6 +182,28 @@ TEST_F(PowerUpsTest, ObstacleIsSurvivedOnlyWhileTheJumpFlagLasts) {
     EXPECT_TRUE(Gui_PlayArea::OneShot);
 }
 
+// A dead runner slides back (the death push, frictionless feet) through what it passed.
+TEST_F(PowerUpsTest, ADeadRunnerSlidingBackMeetsNothing) {
+    Ahead("Barrier", "Obstacle", -30.f, 0.f, {9, 3, 1});
+    GameObject* segment = GameObject::Create("Segment");
+    GameObject* group = scenes::run::Empty("Triggers", segment);
+    GameObject* changer = Ahead("nextChanger", "Untagged", -60.f, 0.f, {34, 7, 2});
+    changer->transform().SetParent(&group->transform(), true);
+    Ahead("Coin", "Coin", -45.f);
+    runner->playerRestore = {0, 3.5f, 500};
+    runner->Fall();
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        Seconds(1.f);
+        shown.push_back(Gui_PlayArea::aaa);
+    }
+    EXPECT_LT(RunnerZ(), changer->transform().position().z - 10.f);  // slid through all three
+    EXPECT_EQ(shown, (std::vector<int>{5, 4, 3, 2, 1}));  // one countdown, one step a second
+    EXPECT_FALSE(builder->bool1);                         // the track did not move
+    EXPECT_NEAR(runner->playerRestore.z, 500.f, 1e-3f);
+    EXPECT_EQ(hud->Coins, 0);
+}
+
 TEST_F(PowerUpsTest, Box005OnTheRoadStopsTheRunner) {
     // A solid block on the ground layer meets the runner's feet.
     GameObject* box = scenes::run::Empty("Box005", nullptr, {0, 1.f, RunnerZ() + 30.f});
