@@ -20,7 +20,8 @@
 // triggers, pickups (coins, keys, mission items, the mystery box), power-ups, hazards, springs,
 // ramps, water and the race finish. A row may end the match for that contact. Pickups move 200
 // back along world z (coins blink out for 0.5 s instead) and, in the missions mode, count for the
-// current mission. A solid "Box005" kills unless a booster is on.
+// current mission. A solid "Box005" kills unless a booster is on. A dead runner has no contacts
+// (it slides back over what it passed).
 //
 // Power-ups (PlyerMStrightPowerUps.cpp): the booster (12 s flight at double speed without gravity
 // over the flight segment), the magnet (8 s), the coin doubler (10 s) and the revive shield (5 s).

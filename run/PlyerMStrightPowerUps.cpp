@@ -33,10 +33,6 @@ Gui_PlayArea* Hud() {
     return Gui_PlayArea::gui.get();
 }
 
-void Show(engine::GameObject* obj, bool shown) {
-    Gui_PlayArea::SetShown(obj, shown);  // null-safe
-}
-
 void MoveFlightCoins(LoopTrackCs& builder, float localY) {
     for (auto& coins : builder.SafeThemeCoins)
         if (coins)
@@ -69,7 +65,7 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
             .Start();
     transform().Translate({0, kBoosterLift, 0});
 
-    if (hud) Show(hud->boosterIcon.get(), true);
+    if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), true);
     Invoke("BoosterEnd", static_cast<float>(boosterDelay));
     PlayerVelocity *= 2.f;
     drainBoosterBar(static_cast<float>(boosterDelay));
@@ -91,7 +87,7 @@ void PlyerMStright::BoosterEnd() {
     // A restore ends the booster whether or not one runs; only a running one gives its speed back.
     if (boosterEnabled) PlayerVelocity *= 0.5f;
     Gui_PlayArea* hud = Hud();
-    if (hud) Show(hud->boosterIcon.get(), false);
+    if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), false);
     LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
     if (builder) builder->isSpecialTheme = false;
     boosterEnabled = false;
@@ -116,7 +112,7 @@ void PlyerMStright::BoosterEnd() {
 void PlyerMStright::shieldEnableFun() {
     if (boosterEnabled) return;
     Gui_PlayArea* hud = Hud();
-    if (hud) Show(hud->shieldIcon.get(), true);
+    if (hud) Gui_PlayArea::SetShown(hud->shieldIcon.get(), true);
     if (MyRigidBody) MyRigidBody->setVelocity({0, 0, 0});
     shieldEnabled = true;
     Isjumpimg = false;
@@ -130,7 +126,7 @@ void PlyerMStright::ShieldEnd() {
     shieldEnabled = false;
     if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(false);
-    if (Gui_PlayArea* hud = Hud()) Show(hud->shieldIcon.get(), false);
+    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->shieldIcon.get(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,7 +147,7 @@ engine::Coroutine PlyerMStright::magnetTimer() {
 
 void PlyerMStright::startCoinDoubler() {
     coinDoubler = true;
-    if (Gui_PlayArea* hud = Hud()) Show(hud->CDoubleIcon.get(), true);
+    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), true);
     StartCoroutine(coinDoublerTimer());
     drainBoosterBar(kDoublerSeconds);
 }
@@ -159,7 +155,7 @@ void PlyerMStright::startCoinDoubler() {
 engine::Coroutine PlyerMStright::coinDoublerTimer() {
     co_await engine::WaitForSeconds(kDoublerSeconds);
     coinDoubler = false;
-    if (Gui_PlayArea* hud = Hud()) Show(hud->CDoubleIcon.get(), false);
+    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
