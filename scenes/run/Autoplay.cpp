@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -12,17 +13,37 @@
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "scenes/run/Build.h"
+#include "scenes/run/PickupTally.h"
 #include "scenes/run/Segments.h"
 
 namespace scenes::run {
 
 namespace {
 
-constexpr int kMaxLooks = 10;        // triggers looked through per scan
-constexpr float kScanHeight = 1.f;   // above the road: meets every hazard, misses the floor
+constexpr int kMaxLooks = 10;       // triggers looked through per scan
+constexpr float kScanHeight = 1.f;  // above the road: meets every hazard, misses the floor
+constexpr float kPickupHeight = 1.5f;
 constexpr float kBodyFront = 1.05f;  // the body trigger's front, ahead of the body's centre
 constexpr float kLookAheadSeconds = 1.4f;
 constexpr float kClearLaneSeconds = 1.1f;
+constexpr float kBusySeconds = 0.8f;  // a hazard this close leaves no time for pickups
+constexpr float kPickupLookSeconds = 1.1f;
+constexpr float kPickupClearSeconds = 0.9f;
+constexpr float kLaneChangeRest = 0.5f;     // seconds between lane changes made for pickups
+constexpr float kSecondMoveSeconds = 0.8f;  // time to change lanes twice past a wall
+constexpr float kBodyHalfWidth = 1.2f;      // the body trigger's half width
+constexpr float kEdgeLookSeconds = 0.5f;    // how far the body's edges are looked ahead of
+// The bot decides on every second frame (a decision at 80 units/s comes 2.7 units later at
+// worst, against leads of 20 units and more) and looks for pickups on every fourth.
+constexpr int kDecideEvery = 2;
+constexpr int kPickupLookEvery = 4;
+
+// What the bot looks at: hazards and track triggers; solids, deep water, the roaming obstacle.
+constexpr int kTriggerMask = 1 << 0;
+constexpr int kSolidMask = (1 << kGroundLayer) | (1 << kWaterLayer) | (1 << kRoamerLayer);
+constexpr int kHazardMask = kTriggerMask | kSolidMask;
+constexpr int kPickupMask = 1 << kPickupLayer;
 
 enum Direction { kLeft, kRight, kUp, kDown };
 
@@ -39,24 +60,75 @@ bool Flag(const PlyerMStright& r, const char* name) {
     return r.anim && r.anim->GetBool(name);
 }
 
+// No move is under way that a lane change would cut short (a lane change clears the move flags).
+bool Unhurried(const PlyerMStright& r) {
+    return !r.Isjumpimg && !Flag(r, "Jump") && !Flag(r, "Roll") && !Flag(r, "LeftTurn") &&
+           !Flag(r, "RightTurn");
+}
+
+float ValueOf(const std::string& tag) {
+    if (tag == "Booster") return PlyerMStright::boosterEnabled ? 0.f : 8.f;
+    if (tag == "Magnet" || tag == "CoinDoubler") return 6.f;
+    if (tag == "Mysterybox") return 5.f;
+    if (tag == "Key") return 4.f;
+    if (tag == "Coin") return 1.f;
+    return PickupTally::Counts(tag) ? 3.f : 0.f;
+}
+
 }  // namespace
 
-std::optional<AutoplayBot::Hazard> AutoplayBot::Scan(engine::Vector3 origin, float range) {
+namespace {
+
+// The hazards among the track's triggers along +z, looking through the other triggers.
+std::optional<AutoplayBot::Hazard> ScanTriggers(engine::Vector3 origin, float range) {
+    using Kind = AutoplayBot::HazardKind;
     float travelled = 0;
+    engine::RaycastHit hit;
     for (int look = 0; look < kMaxLooks && travelled < range; ++look) {
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range - travelled))
-            return std::nullopt;
+        if (!engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range - travelled,
+                                      kTriggerMask) ||
+            !hit.collider)
+            break;
         const float at = travelled + hit.distance;
-        const engine::Collider* c = hit.collider;
-        if (c && c->CompareTag("Obstacle")) return Hazard{HazardKind::Jump, at};
-        if (c && c->CompareTag("SlideObstacle")) return Hazard{HazardKind::Roll, at};
-        if (c && !c->isTrigger()) return Hazard{HazardKind::Wall, at};
-        // Some other trigger (a changeover, a pickup): look on from just inside it.
+        const engine::Collider& c = *hit.collider;
+        if (c.CompareTag("Obstacle") || c.gameObject().name == "MyFloor")
+            return AutoplayBot::Hazard{Kind::Jump, at};
+        if (c.CompareTag("SlideObstacle")) return AutoplayBot::Hazard{Kind::Roll, at};
+        // Some other trigger (a changeover, a spring, a ramp's foot): look on from just inside it.
         travelled = at + 0.05f;
         origin.z += hit.distance + 0.05f;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AutoplayBot::Hazard> AutoplayBot::Scan(engine::Vector3 origin, float range) {
+    // Solids, deep water and the roaming obstacle each have a layer of their own: one look finds
+    // the nearest of them (the roaming obstacle may rest inside a changeover trigger, where a look
+    // through that trigger would start inside it too and miss it).
+    std::optional<Hazard> found;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range, kSolidMask) &&
+        hit.collider) {
+        const engine::Collider& c = *hit.collider;
+        // A ramp: the lane is good from there on, ride it.
+        if (c.gameObject().name != "RampSlope")
+            found = Hazard{c.CompareTag("Obstacle") ? HazardKind::Jump : HazardKind::Wall,
+                           hit.distance};
+        range = hit.distance;
+    }
+    if (const auto trigger = ScanTriggers(origin, range)) return trigger;
+    return found;
+}
+
+float AutoplayBot::PickupValue(engine::Vector3 origin, float range) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range, kPickupMask) ||
+        !hit.collider)
+        return 0.f;
+    // Nearer is better: a pickup at the end of the look counts half.
+    return ValueOf(hit.collider->tag()) * (1.f - 0.5f * hit.distance / range);
 }
 
 AutoplayBot::AutoplayBot(engine::Engine& engine) : engine_(engine) {
@@ -74,6 +146,13 @@ void AutoplayBot::swipe(engine::InputState& input, int direction) {
     const engine::Window& w = engine_.window();
     input.QueueSwipe(kDirs[static_cast<std::size_t>(direction)],
                      {static_cast<float>(w.width()), static_cast<float>(w.height())});
+    if (direction == kLeft || direction == kRight) lastLaneChange_ = engine_.time().time;
+}
+
+void AutoplayBot::attachTally(PlyerMStright& r) {
+    if (tally_ || !r.myplayer) return;
+    tally_ = r.myplayer->GetComponent<PickupTally>();
+    if (!tally_) tally_ = r.myplayer->AddComponent<PickupTally>();
 }
 
 void AutoplayBot::handleDeath(double now) {
@@ -90,23 +169,138 @@ void AutoplayBot::handleDeath(double now) {
     }
 }
 
-bool AutoplayBot::tryDodge(engine::InputState& input, int lane, engine::Vector3 from, float speed) {
+bool AutoplayBot::laneClear(const PlyerMStright& r, int lane, engine::Vector3 from, float range,
+                            bool answerable) const {
+    const float speed = std::max(r.PlayerVelocity, 1.f);
+    if (const auto h = Scan({kLaneX[lane], from.y, from.z}, range)) {
+        // Escaping a wall, a lane with a jump or roll hazard will do if there is time to get
+        // there, land from the lane change's hop and answer it.
+        const bool ok = answerable && h->kind != HazardKind::Wall && h->distance >= 0.5f * speed;
+        if (!ok) return false;
+    }
+    // Nothing beside the runner on the way over: the side of a crate, a ramp or deep water.
+    const engine::Vector3 body = r.myplayer->transform().position();
+    const float dx = kLaneX[lane] - body.x;
+    const engine::Vector3 dir{dx > 0 ? 1.f : -1.f, 0, 0};
+    for (float ahead : {0.f, 0.2f * speed})
+        for (float y : {0.6f, 2.f})
+            if (engine::Physics::Raycast({body.x, y, body.z + ahead}, dir, std::abs(dx) + 1.5f,
+                                         kHazardMask))
+                return false;
+    return true;
+}
+
+bool AutoplayBot::tryDodge(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
+                           float speed, bool fromWall) {
     const float clear = speed * kClearLaneSeconds + 10.f;
+    const int lane = r.currentIndex;
     for (int side : {preferSide_, -preferSide_}) {
         const int next = lane + side;
-        if (next < 0 || next > 2) continue;
-        if (Scan({kLaneX[next], from.y, from.z}, clear)) continue;
-        swipe(input, side < 0 ? kLeft : kRight);
-        ++stats_.laneChanges;
-        preferSide_ = next == 1 ? side : -side;  // drift back toward the middle next time
+        if (next < 0 || next > 2 || !laneClear(r, next, from, clear, fromWall)) continue;
+        move(input, side);
+        return true;
+    }
+    if (!fromWall) return false;
+    // Walls in this lane and the next: head for the far lane through the next one while its wall
+    // is far enough off for a second lane change.
+    for (int side : {-1, 1}) {
+        const int next = lane + side, far = lane + 2 * side;
+        if (far < 0 || far > 2 || !laneClear(r, far, from, clear, true)) continue;
+        const auto wall = Scan({kLaneX[next], from.y, from.z}, clear);
+        if (wall && wall->distance < kSecondMoveSeconds * speed) continue;
+        if (!laneClear(r, next, from, 0.f, true)) continue;  // only what stands beside
+        move(input, side);
         return true;
     }
     return false;
 }
 
+void AutoplayBot::move(engine::InputState& input, int side) {
+    swipe(input, side < 0 ? kLeft : kRight);
+    ++stats_.laneChanges;
+    const int next =
+        PlyerMStright::playerStraight ? PlyerMStright::playerStraight->currentIndex + side : 1;
+    preferSide_ = next == 1 ? side : -side;  // drift back toward the middle next time
+}
+
+std::optional<AutoplayBot::Hazard> AutoplayBot::ScanBody(const PlyerMStright& r,
+                                                         engine::Vector3 from, float range) {
+    // The lane's middle and the body's two sides: a barrier sweeping in from the side, or one
+    // still beside a body on its way between lanes, meets the body's edge first.
+    std::optional<Hazard> nearest = Scan(from, range);
+    const float bodyX = r.myplayer->transform().position().x;
+    const float near = std::min(range, kEdgeLookSeconds * std::max(r.PlayerVelocity, 1.f));
+    for (float dx : {-kBodyHalfWidth, kBodyHalfWidth}) {
+        const auto h = ScanTriggers({bodyX + dx, from.y, from.z}, near);
+        if (h && (!nearest || h->distance < nearest->distance)) nearest = h;
+    }
+    return nearest;
+}
+
+bool AutoplayBot::answerHazard(engine::InputState& input, const PlyerMStright& r,
+                               engine::Vector3 from, float speed) {
+    const auto hazard = ScanBody(r, from, speed * kLookAheadSeconds);
+    if (!hazard) return false;
+    const float t = hazard->distance / speed;
+    // A lane change while settled on the road, or while falling freely (after a flight), but never
+    // one that would cut a jump, a roll or the previous lane change short.
+    const bool canDodge = Unhurried(r) && (!r.isGround || Settled(r));
+    const bool wall = hazard->kind == HazardKind::Wall;
+    if (t >= dodgeLead && canDodge && tryDodge(input, r, from, speed, wall)) return true;
+    switch (hazard->kind) {
+        case HazardKind::Jump:
+            // Not while a lane change's hop is still rising or falling: the two would add up
+            // to a jump longer than the jump flag lasts.
+            if (t <= jumpLead && r.isGround && !r.Isjumpimg && Settled(r)) {
+                swipe(input, kUp);
+                ++stats_.jumps;
+            }
+            break;
+        case HazardKind::Roll:
+            if (t <= rollLead && !Flag(r, "Roll")) {
+                swipe(input, kDown);  // in the air this slams the runner down first
+                ++stats_.rolls;
+            }
+            break;
+        case HazardKind::Wall:
+            // A wall cannot be jumped or rolled: any clear lane will do, late or not.
+            if (t <= dodgeLead && !Flag(r, "LeftTurn") && !Flag(r, "RightTurn"))
+                tryDodge(input, r, from, speed, true);
+            break;
+    }
+    return t < kBusySeconds;
+}
+
+void AutoplayBot::seekPickups(engine::InputState& input, const PlyerMStright& r,
+                              engine::Vector3 from, float speed) {
+    const bool flying = PlyerMStright::boosterEnabled;
+    if (engine_.time().time - lastLaneChange_ < kLaneChangeRest || !Unhurried(r)) return;
+    if (!flying && !(r.isGround && Settled(r))) return;
+    const float range = speed * kPickupLookSeconds;
+    const float y = flying ? r.myplayer->transform().position().y : kPickupHeight;
+    const int lane = r.currentIndex;
+    const float here = PickupValue({kLaneX[lane], y, from.z}, range);
+    int best = -1;
+    float bestValue = here * 1.2f + 0.01f;
+    for (int side : {-1, 1}) {
+        const int next = lane + side;
+        if (next < 0 || next > 2) continue;
+        const float v = PickupValue({kLaneX[next], y, from.z}, range);
+        if (v <= bestValue) continue;
+        if (!flying && !laneClear(r, next, from, speed * kPickupClearSeconds + 10.f, false))
+            continue;
+        best = next;
+        bestValue = v;
+    }
+    if (best < 0) return;
+    swipe(input, best < lane ? kLeft : kRight);
+    ++stats_.pickupMoves;
+}
+
 void AutoplayBot::Feed(engine::InputState& input) {
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
+    attachTally(*r);
     const double now = engine_.time().time;
     if (r->StopRun && !r->justRestarted && Flag(*r, "Dead")) {
         handleDeath(now);
@@ -114,35 +308,15 @@ void AutoplayBot::Feed(engine::InputState& input) {
     }
     dead_ = false;
     if (r->StopRun || PlyerMStright::IsInWaterSlide || input.gestureInProgress()) return;
+    const std::uint64_t frame = engine_.time().frameCount;
+    if (frame % kDecideEvery != 0) return;
 
-    const int lane = r->currentIndex;
     const float speed = std::max(r->PlayerVelocity, 1.f);
     const engine::Vector3 body = r->myplayer->transform().position();
     // The scan stays just above the road even while the runner is in the air.
-    const engine::Vector3 from{kLaneX[lane], kScanHeight, body.z + kBodyFront};
-    const auto hazard = Scan(from, speed * kLookAheadSeconds);
-    if (!hazard) return;
-    const float t = hazard->distance / speed;
-    if (t >= dodgeLead && r->isGround && tryDodge(input, lane, from, speed)) return;
-    switch (hazard->kind) {
-        case HazardKind::Jump:
-            // Not while a lane change's hop is still rising or falling: the two would add up
-            // to a jump longer than the jump flag lasts.
-            if (t <= jumpLead && r->isGround && !r->Isjumpimg && Settled(*r)) {
-                swipe(input, kUp);
-                ++stats_.jumps;
-            }
-            break;
-        case HazardKind::Roll:
-            if (t <= rollLead && !Flag(*r, "Roll")) {
-                swipe(input, kDown);  // in the air this slams the runner down first
-                ++stats_.rolls;
-            }
-            break;
-        case HazardKind::Wall:
-            if (t <= dodgeLead) tryDodge(input, lane, from, speed);
-            break;
-    }
+    const engine::Vector3 from{kLaneX[r->currentIndex], kScanHeight, body.z + kBodyFront};
+    if (!PlyerMStright::boosterEnabled && answerHazard(input, *r, from, speed)) return;
+    if (frame % kPickupLookEvery == 0) seekPickups(input, *r, from, speed);
 }
 
 std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine) {
@@ -166,6 +340,16 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
         run["jumps"] = s.jumps;
         run["rolls"] = s.rolls;
         run["laneChanges"] = s.laneChanges;
+        run["pickupMoves"] = s.pickupMoves;
+        nlohmann::json pickups = nlohmann::json::object();
+        int powerUps = 0;
+        if (const PickupTally* tally = bot->tally()) {
+            for (const auto& [tag, n] : tally->counts()) pickups[tag] = n;
+            for (const char* p : {"Booster", "Magnet", "CoinDoubler"}) powerUps += tally->count(p);
+            run["keys"] = tally->count("Key");
+        }
+        run["pickups"] = pickups;
+        run["powerUps"] = powerUps;
     }
     report["run"] = run;
 }

@@ -6,12 +6,20 @@
 //     scenes::run::FillRunReport(report, bot.get());        // report["run"] = {...}
 //
 // Every frame, before the frame's input is read, the bot looks down its lane (and the lanes beside
-// it) with ray casts from the runner's body, finds the nearest jump obstacle ("Obstacle") and
-// roll-under bar ("SlideObstacle"), and answers with a swipe queued on the engine's input
-// (InputState::QueueSwipe), exactly as a finger would: it changes lanes while there is time and a
-// clear lane beside, otherwise it jumps or rolls just before the hazard. When the runner dies it
-// takes the HUD's revive offer after a moment (the rewarded-video revive), so a long run goes on.
-// It never touches the runner's state directly. Destroying the bot removes its input hook.
+// it) with ray casts from the runner's body and answers with a swipe queued on the engine's input
+// (InputState::QueueSwipe), exactly as a finger would:
+//   - hazards: the nearest jump obstacle, pit, roll-under bar, crate, deep water or other solid in
+//     the lane; it changes lanes while there is time and a clear lane beside (a lane is clear when
+//     nothing lies ahead in it for a while and nothing stands beside the runner on the way over),
+//     otherwise it jumps or rolls just before the hazard. A kicker ramp or a spring in the lane is
+//     simply ridden.
+//   - pickups: when nothing needs answering, it steers toward the neighbouring lane with the best
+//     pickup ahead (power-ups first, then mystery boxes, keys, items, coins), if that lane is
+//     clear; during a booster it follows the flight's coins.
+// When the runner dies it takes the HUD's revive offer after a moment (the rewarded-video revive),
+// so a long run goes on. It never touches the runner's state directly; it adds one observer to the
+// runner's body (PickupTally) to count what is collected. Destroying the bot removes its input
+// hook.
 #pragma once
 
 #include <memory>
@@ -19,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -26,7 +35,11 @@ class Engine;
 class InputState;
 }  // namespace engine
 
+class PlyerMStright;
+
 namespace scenes::run {
+
+class PickupTally;
 
 class AutoplayBot {
   public:
@@ -36,6 +49,7 @@ class AutoplayBot {
         int jumps = 0;
         int rolls = 0;
         int laneChanges = 0;
+        int pickupMoves = 0;  // lane changes made to reach a pickup
     };
 
     // What lies ahead in a lane: the nearest hazard and how far its near face is.
@@ -44,8 +58,14 @@ class AutoplayBot {
         HazardKind kind;
         float distance;
     };
-    // Casts along +z from `origin` up to `range`, looking through triggers that are not hazards.
+    // Casts along +z from `origin` up to `range`, looking through triggers that are not hazards;
+    // a kicker ramp ends the look (the lane is good from there).
     static std::optional<Hazard> Scan(engine::Vector3 origin, float range);
+    // The nearest hazard ahead of the runner's body: its lane's middle and the body's two edges.
+    static std::optional<Hazard> ScanBody(const PlyerMStright& r, engine::Vector3 from,
+                                          float range);
+    // The value of the first pickup along +z from `origin` within `range` (0 when none).
+    static float PickupValue(engine::Vector3 origin, float range);
 
     explicit AutoplayBot(engine::Engine& engine);
     ~AutoplayBot();
@@ -55,6 +75,8 @@ class AutoplayBot {
     // The input hook: one decision per frame.
     void Feed(engine::InputState& input);
     const Stats& stats() const { return stats_; }
+    // What the runner collected so far (null before the bot first saw a runner).
+    const PickupTally* tally() const { return tally_.get(); }
 
     // Seconds before contact at which the bot jumps, rolls, or may still change lanes.
     float jumpLead = 0.30f;
@@ -65,21 +87,36 @@ class AutoplayBot {
 
   private:
     void handleDeath(double now);
-    bool tryDodge(engine::InputState& input, int lane, engine::Vector3 from, float speed);
+    bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
+                      float speed);
+    bool tryDodge(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
+                  float speed, bool fromWall);
+    // Nothing lies ahead in `lane` within `range` (or, when `answerable`, only a jump or roll
+    // hazard far enough to answer after the move) and nothing stands beside the runner on the way.
+    bool laneClear(const PlyerMStright& r, int lane, engine::Vector3 from, float range,
+                   bool answerable) const;
+    void seekPickups(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
+                     float speed);
     void swipe(engine::InputState& input, int direction);
+    void move(engine::InputState& input, int side);
+    void attachTally(PlyerMStright& r);
 
     engine::Engine& engine_;
     Stats stats_;
     bool dead_ = false;
     double deadSince_ = 0;
+    double lastLaneChange_ = -10;
     int preferSide_ = 1;
+    engine::Ref<PickupTally> tally_;
 };
 
 // Installs a bot on the engine's input hook.
 std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine);
 
-// Adds report["run"]: distance (the camera's count), segments placed, final speed, coins, and the
-// bot's deaths and moves when a bot played. Adds nothing when no run took place.
+// Adds report["run"]: distance (the camera's count), segments placed, final speed, the run's coins
+// (as the HUD counts them), and, when a bot played, its deaths and moves, the keys and the pickups
+// collected by kind ("pickups": {"Coin": n, "Booster": n, ...}) and the power-ups in all. Adds
+// nothing when no run took place.
 void FillRunReport(nlohmann::json& report, const AutoplayBot* bot = nullptr);
 
 }  // namespace scenes::run

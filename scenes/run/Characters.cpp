@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -9,8 +10,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/PlyerMStright.h"
+#include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
+#include "scenes/run/LaneFollower.h"
 #include "scenes/run/PoseDriver.h"
 
 namespace scenes::run {
@@ -316,6 +319,32 @@ GameObject* BuildRocket(GameObject* body) {
     return rocket;
 }
 
+// The swim ring around the waist, shown while the runner swims.
+GameObject* BuildTube(GameObject* body) {
+    GameObject* tube = Empty("PlayerTube", body, {0, -0.05f, 0});
+    const auto red = Lit({0.95f, 0.25f, 0.2f}), white = Lit({1.f, 1.f, 1.f});
+    constexpr int kBeads = 12;
+    for (int i = 0; i < kBeads; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kBeads;
+        Shape(PrimitiveType::Sphere, "Ring", tube, {std::cos(a) * 0.85f, 0, std::sin(a) * 0.65f},
+              {0.55f, 0.45f, 0.55f}, (i / 2) % 2 ? white : red);
+    }
+    tube->SetActive(false);
+    return tube;
+}
+
+// The kill probe at chest height: its own kinematic body keeps its contacts apart from the
+// runner's contact table, and its own layer lets it meet only the ground and deep water, so
+// running into a raised floor or dropping into water kills.
+GameObject* BuildKillProbe(GameObject* root) {
+    GameObject* probe = Empty("KillProbe", root, {0, -1.5f, 3.f});
+    probe->layer = kKillProbeLayer;
+    AddBox(probe, true, {0, 0, 0}, {0.6f, 0.5f, 0.6f});
+    probe->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+    probe->AddComponent<KillObjTrigger>();
+    return probe;
+}
+
 GameObject* BuildArrow(GameObject* body) {
     GameObject* arrow = Empty("PlayerArrow", body, {0, 2.6f, 0});
     Block("Point", arrow, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, Unlit({0.2f, 1.f, 0.3f}), {45, 0, 45});
@@ -335,6 +364,7 @@ GameObject* BuildCharacter(int number) {
         GameObject::Create("Player" + std::to_string(std::clamp(number, 1, kCharacterCount)));
 
     GameObject* body = Empty("Body", root, {0, -2.5f, 3.f});
+    body->tag = "Player";  // coins that a magnet pulled go home when this trigger meets them
     AddBox(body, true, {0, 0.1f, 0}, {2.4f, 2.f, 2.f});
     GameObject* figure = Empty("Model", body, {0, -0.1f, 0});
     auto* animator = figure->AddComponent<engine::Animator>();
@@ -346,6 +376,7 @@ GameObject* BuildCharacter(int number) {
     Empty("AJ", body, {0, 0.4f, 0});
     GameObject* rocket = BuildRocket(body);
     GameObject* arrow = BuildArrow(body);
+    GameObject* tube = BuildTube(body);
 
     GameObject* feet = Empty("Feet", root, {0, -2.5f, 0});
     feet->layer = kRunnerFeetLayer;
@@ -356,12 +387,16 @@ GameObject* BuildCharacter(int number) {
     sole->setHeight(2.f);
     sole->setFriction(0.f);
     GameObject* marker = Empty("Marker", root, {0, 1.f, 3.f});
+    GameObject* probe = BuildKillProbe(root);
 
     auto* rb = root->AddComponent<engine::Rigidbody>();
     rb->setMass(kRunnerMass);
     rb->setFreezeRotation(true);
     auto* audio = root->AddComponent<engine::AudioSource>();
     audio->playOnAwake = false;
+    auto* follow = root->AddComponent<LaneFollower>();
+    follow->body = body;
+    follow->parts = {feet, probe};
 
     auto* runner = root->AddComponent<PlyerMStright>();
     runner->setEnabled(false);
@@ -369,6 +404,7 @@ GameObject* BuildCharacter(int number) {
     runner->myplayer = body;
     runner->anim = animator;
     runner->boosterRocket = rocket;
+    runner->playerTube = tube;
     runner->myttpic = marker;
     runner->playerArrow = arrow;
     runner->ownAudio = audio;

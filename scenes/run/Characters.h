@@ -7,16 +7,21 @@
 // put together the same way:
 //   "PlayerN"        the runner object: Rigidbody (mass kRunnerMass, no tipping), PlyerMStright
 //                    (disabled: the track builder enables it for the player), its own audio
-//                    source; StopRun is stored false so a single-player runner starts running
+//                    source, LaneFollower; StopRun is stored false so a single-player runner
+//                    starts running
 //     "Body"         first child, the body `myplayer`, 3 ahead of the runner object and 2.5 below
 //                    it (the rest height a booster's end returns it to); carries the runner's
-//                    trigger collider, so contacts follow the lane the body is in
+//                    trigger collider, tagged "Player", so contacts follow the lane the body is in
 //       "Model"      the figure, with the Animator and the PoseDriver that poses it
 //       "AJ"         where the shield effect is attached
-//       "BoosterRocket" the flight pack, hidden
+//       "BoosterRocket" the flight pack, "PlayerTube" the swim ring, both hidden
 //     "Feet"         the solid, round-bottomed collider the runner stands on (runner-feet layer:
 //                    it meets only the ground, so every trigger is reported once, by the body)
+//     "KillProbe"    a small trigger at chest height with its own kinematic body and layer
+//                    (KillObjTrigger): meeting the ground or deep water there kills
 //     "Marker", "PlayerArrow"  the marker picture and the race-mode arrow, hidden
+// LaneFollower keeps "Feet" and "KillProbe" under the body's lane, so a runner stands on, runs
+// into and drops into what lies in the lane it is seen in.
 // The runner object stands kStandHeight above the road; the body's pivot is 1 above it.
 //
 // Mass: forces act in the default force mode, through one 0.02 s physics step (velocity change

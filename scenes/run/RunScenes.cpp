@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
+#include "missions/missionsScript.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
@@ -27,8 +28,12 @@
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/CoinSpinWindow.h"
+#include "scenes/run/Pickups.h"
 #include "scenes/run/Segments.h"
 #include "scenes/run/ThemeSky.h"
+#include "scenes/run/TrackCuller.h"
+#include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
 
@@ -40,12 +45,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 const Color kSky{0.56f, 0.74f, 0.92f};
-
-// The runners' solid colliders meet the floor and nothing else.
-void SetCollisionMatrix() {
-    for (int layer = 0; layer < 32; ++layer)
-        engine::Physics::IgnoreLayerCollision(kRunnerFeetLayer, layer, layer != kGroundLayer);
-}
 
 engine::RenderSettings* BuildLightAndSky() {
     GameObject* light = Empty("Directional light", nullptr, {0, 50, 0});
@@ -101,7 +100,16 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     ps->startSpeed = 8;
     ps->startSize = 0.15f;
     follow->dropsEffect = drops;
+    // Shown over the runner while a magnet lasts (the coins move it there; its end puts it back at
+    // the world origin, out of sight under the start area).
     GameObject* magnet = Empty("MagnetIcon", nullptr);
+    const auto red = Lit({0.9f, 0.12f, 0.12f}), silver = Lit({0.85f, 0.87f, 0.92f});
+    for (float s : {-1.f, 1.f}) {
+        Block("Arm", magnet, {s * 0.45f, 0.05f, 0}, {0.36f, 0.9f, 0.36f}, red);
+        Block("Pole", magnet, {s * 0.45f, -0.55f, 0}, {0.37f, 0.3f, 0.37f}, silver);
+    }
+    Block("Bend", magnet, {0, 0.6f, 0}, {1.26f, 0.36f, 0.36f}, red);
+    magnet->transform().setPosition({0, -20.f, 0});
     follow->magnetIcon = magnet;
     GameObject* end = Empty("EndParticle", cam, {0, 0, 10});
     follow->endParticle = end;
@@ -158,6 +166,8 @@ Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage) {
         UiPanel("BoosterIcon", root, {0, 1}, {110, -100}, {48, 48}, {1.f, 0.5f, 0.1f, 1});
     hud->CDoubleIcon =
         UiPanel("CDoubleIcon", root, {0, 1}, {170, -100}, {48, 48}, {1.f, 0.85f, 0.2f, 1});
+    for (auto* icon : {hud->shieldIcon.get(), hud->boosterIcon.get(), hud->CDoubleIcon.get()})
+        icon->SetActive(false);
     GameObject* bar = UiObject("BoosterBar", root, {0.5f, 1}, {0, 0.5f}, {-150, -30}, {300, 14});
     bar->AddComponent<engine::Image>()->setColor({0.3f, 1.f, 0.5f, 0.9f});
     bar->transform().setLocalScale({0, 1, 1});
@@ -209,7 +219,33 @@ Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage) {
 
 // --- Track ----------------------------------------------------------------------------------
 
-LoopTrackCs* BuildTrack(const ThemeBook& book) {
+// The coin sound players: one coin chime each, so quick coins overlap instead of cutting off.
+void BuildCoinSoundPlayers(LoopTrackCs& builder) {
+    GameObject* holder = Empty("CoinSounds", nullptr);
+    for (int i = 0; i < 15; ++i) {
+        auto* source =
+            Empty("CoinSound" + std::to_string(i), holder)->AddComponent<engine::AudioSource>();
+        source->clip = media::CoinSound();
+        source->playOnAwake = false;
+        source->volume = 0.1f;
+        builder.CoinSoundPlayer.push_back(source);
+    }
+}
+
+// The power-ups the track builder moves from anchor to anchor when no mission runs, in their
+// order (the first, the booster, is kept off `RestrictTracks`). They wait out of sight until then.
+void BuildPowerUps(const PickupKit& kit) {
+    GameObject* manager = Empty("MissionsManager", nullptr);
+    auto* missions = manager->AddComponent<missionsScript>();
+    const PickupKind kinds[] = {PickupKind::Booster, PickupKind::Magnet, PickupKind::CoinDoubler};
+    float x = -20.f;
+    for (PickupKind kind : kinds) {
+        missions->powerUps_NoMissions.push_back(kit.Item(kind, nullptr, {x, -50.f, -400.f}));
+        x += 20.f;
+    }
+}
+
+LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     GameObject* startEnd = nullptr;
     GameObject* start = BuildStartArea(book, startEnd);
     GameObject* manager = Empty("TrackManager", nullptr);
@@ -220,32 +256,42 @@ LoopTrackCs* BuildTrack(const ThemeBook& book) {
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
         for (int index = 0; index < track::kSegmentCount; ++index) {
-            SegmentParts parts = BuildSegment(book, index, group);
+            SegmentParts parts = BuildSegment(book, kit, index, group);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
-            if (copy == 0 && index == track::kFlightSegment) {
-                for (auto* road : parts.roads) builder->SafeThemeRoads.push_back(road);
-                for (auto* coins : parts.coinHolders) builder->SafeThemeCoins.push_back(coins);
-            }
+            if (index != track::kFlightSegment) continue;
+            // Both copies of the flight segment fly their coins up to the runner; copy 1's two
+            // road pieces come first.
+            for (auto* road : parts.roads) builder->SafeThemeRoads.push_back(road);
+            for (auto* coins : parts.coinHolders) builder->SafeThemeCoins.push_back(coins);
         }
     }
+    // A booster on the water park's first piece would take the water slide after it away.
+    builder->RestrictTracks.push_back(builder->track2.themes[14]);
     builder->ShieldEffect = BuildShieldEffect();
+    BuildCoinSoundPlayers(*builder);
+    BuildPowerUps(kit);
     return builder;
 }
 
 struct Common {
     ThemeBook book;
+    PickupKit kit;
     engine::RenderSettings* fog = nullptr;
 };
 
-void BuildCommon(Common& common) {
-    SetCollisionMatrix();
+LoopTrackCs* BuildCommon(Common& common) {
+    SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
-    LoopTrackCs* builder = BuildTrack(common.book);
+    LoopTrackCs* builder = BuildTrack(common.book, common.kit);
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay);
     builder->loadImage = overlay;
+    auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
+    for (const auto* copy : {&builder->track1, &builder->track2})
+        spin->segments.insert(spin->segments.end(), copy->themes.begin(), copy->themes.end());
+    return builder;
 }
 
 // The race scene's own racer: the chosen character, placed as a designer would place it.
@@ -284,8 +330,15 @@ void BuildPodium(SmoothFollowCs& camera) {
 
 void BuildSingleRunScene() {
     Common common;
-    BuildCommon(common);
+    LoopTrackCs* builder = BuildCommon(common);
+    auto* culler = builder->gameObject().AddComponent<TrackCuller>();
+    culler->segmentLength = kSegmentLength;
+    for (const auto* copy : {&builder->track1, &builder->track2})
+        culler->segments.insert(culler->segments.end(), copy->themes.begin(), copy->themes.end());
     BuildCamera(common.book, common.fog);
+    // The roaming obstacle waits ahead of the start; the segments laid over it push it to a fair
+    // place.
+    BuildRoamingObstacle({kLaneX[2], 0.f, 700.f});
 }
 
 void BuildRaceScene() {
@@ -296,6 +349,7 @@ void BuildRaceScene() {
     BuildCommon(common);
     PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
     BuildPodium(*BuildCamera(common.book, common.fog));
+    BuildFinish(kRaceFinishZ);
 }
 
 void RegisterRunScenes(engine::SceneManager& scenes) {

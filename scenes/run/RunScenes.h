@@ -10,7 +10,9 @@
 // single-player scene the track builder creates the chosen character; the race scene is entered in
 // race mode (the race manager clears the single-player flag before loading it, and so does the
 // scene) and places the chosen character itself as the player's racer, with podium places for the
-// finish.
+// finish and the finish line. Both hold the coin sound players and the power-ups the track builder
+// places (`powerUps_NoMissions` of the scene's `missionsScript`); the single-player scene also
+// holds the roaming obstacle.
 #pragma once
 
 namespace engine {
@@ -21,6 +23,8 @@ namespace scenes::run {
 
 inline constexpr const char* kSingleRunScene = "Game_Single_New";
 inline constexpr const char* kRaceScene = "Game";
+// The race's finish line ("TheEnd") lies this far along the track from the start.
+inline constexpr float kRaceFinishZ = 3000.f;
 
 void RegisterRunScenes(engine::SceneManager& scenes);
 

@@ -1,11 +1,14 @@
 #include "scenes/run/Segments.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "scenes/run/SegmentContent.h"
+#include "scenes/run/StaticBatch.h"
 
 namespace scenes::run {
 
@@ -14,20 +17,14 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int kWaterSlideSegment = 15;
-constexpr int kFlightSegment = 18;
 constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
 // Track triggers stand at the runner's standing height (a restore point there puts the runner on
 // the road) and reach from the road to well above a booster flight (40 up), so no jump, however
 // high, passes over one.
 constexpr float kTriggerHeight = 64.f;
 const Vector3 kTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f, 0};
-
-engine::GameObject* TrackTrigger(const std::string& name, const std::string& tag,
-                                 engine::GameObject* parent, float z, float depth) {
-    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
-                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTriggerCenter);
-}
+// The water slide runs from the segment's start to here; its pool follows.
+constexpr float kSlideEnd = 140.f;
 
 std::string SegmentName(int index) {
     char buf[16];
@@ -36,95 +33,98 @@ std::string SegmentName(int index) {
 }
 
 // One stretch of floor: a box tagged "Ground" on the ground layer, its top at y = 0.
-engine::MeshRenderer* Floor(GameObject* parent, float z0, float length, const MaterialPtr& mat) {
-    GameObject* ground = Shape(engine::PrimitiveType::Cube, "Ground", parent,
-                               {0, -0.5f, z0 + length * 0.5f}, {kRoadWidth, 1.f, length}, mat);
+engine::MeshRenderer* Floor(GameObject* parent, float x0, float x1, float z0, float z1,
+                            const MaterialPtr& mat) {
+    GameObject* ground =
+        Shape(engine::PrimitiveType::Cube, "Ground", parent,
+              {(x0 + x1) * 0.5f, -0.5f, (z0 + z1) * 0.5f}, {x1 - x0, 1.f, z1 - z0}, mat);
     ground->tag = "Ground";
     ground->layer = kGroundLayer;
     AddBox(ground, false);
     return ground->GetComponent<engine::MeshRenderer>();
 }
 
-// The road group: floor pieces, verges, edges and dashed lane markings between the lanes.
+bool Overlaps(const FloorHole& h, float z0, float z1) {
+    return h.z0 < z1 && z0 < h.z1;
+}
+
+// The floor of [z0, z0 + length] in `pieces` equal parts, minus the holes: cut at every hole's
+// ends, then each cut is laid in the x ranges no hole covers.
+void Floors(GameObject* road, float z0, float length, int pieces,
+            const std::vector<FloorHole>& holes, const MaterialPtr& mat,
+            std::vector<engine::MeshRenderer*>& roads) {
+    std::vector<float> cuts;
+    for (int i = 0; i <= pieces; ++i)
+        cuts.push_back(z0 + length * static_cast<float>(i) / static_cast<float>(pieces));
+    for (const FloorHole& h : holes)
+        for (float z : {h.z0, h.z1})
+            if (z > z0 && z < z0 + length) cuts.push_back(z);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+        const float a = cuts[c], b = cuts[c + 1];
+        std::vector<std::pair<float, float>> open;
+        for (const FloorHole& h : holes)
+            if (h.z0 <= a && h.z1 >= b) open.push_back({h.x0, h.x1});
+        std::sort(open.begin(), open.end());
+        float x = -kRoadHalfWidth;
+        for (const auto& [h0, h1] : open) {
+            if (h0 - x > 0.05f) roads.push_back(Floor(road, x, h0, a, b, mat));
+            x = std::max(x, h1);
+        }
+        if (kRoadHalfWidth - x > 0.05f) roads.push_back(Floor(road, x, kRoadHalfWidth, a, b, mat));
+    }
+}
+
+// The road group: floors, verges, edges and dashed lane markings between the lanes.
 GameObject* Road(const ThemeStyle& style, GameObject* root, float z0, float length, int floorPieces,
-                 std::vector<engine::MeshRenderer*>& roads, const MaterialPtr& floorMat) {
+                 const std::vector<FloorHole>& holes, std::vector<engine::MeshRenderer*>& roads,
+                 const MaterialPtr& floorMat) {
     GameObject* road = Empty("Road", root);
-    const float piece = length / static_cast<float>(floorPieces);
-    for (int i = 0; i < floorPieces; ++i)
-        roads.push_back(Floor(road, z0 + piece * static_cast<float>(i), piece, floorMat));
+    Floors(road, z0, length, floorPieces, holes, floorMat, roads);
     for (float side : {-1.f, 1.f}) {
         Block("Verge", road, {side * (kRoadHalfWidth + 30.f), -0.55f, z0 + length * 0.5f},
               {60.f, 1.f, length}, style.verge);
         Block("Edge", road, {side * (kRoadHalfWidth + 0.4f), 0.15f, z0 + length * 0.5f},
               {0.8f, 0.3f, length}, style.edge);
-        for (float z = z0 + 6.f; z < z0 + length - 4.f; z += 24.f)
-            Block("Marking", road, {side * 5.5f, 0.01f, z + 4.f}, {0.35f, 0.02f, 8.f},
-                  style.marking);
+        for (float z = z0 + 6.f; z < z0 + length - 4.f; z += 24.f) {
+            const bool overHole = std::any_of(holes.begin(), holes.end(), [&](const FloorHole& h) {
+                return Overlaps(h, z, z + 8.f);
+            });
+            if (!overHole)
+                Block("Marking", road, {side * 5.5f, 0.01f, z + 4.f}, {0.35f, 0.02f, 8.f},
+                      style.marking);
+        }
     }
     return road;
 }
 
-enum class HazardKind { Jump, Roll };
-struct HazardSpot {
-    int lane;  // 0..2, or -1 for the whole road
-    HazardKind kind;
-};
-
-// The hazards of one row. Every pattern leaves each lane passable by a jump or a roll.
-std::vector<HazardSpot> RowPattern(Rng& rng) {
-    int lanes[3] = {0, 1, 2};
-    for (int i = 2; i > 0; --i) std::swap(lanes[i], lanes[rng.RangeInt(0, i + 1)]);
-    using K = HazardKind;
-    switch (rng.RangeInt(0, 8)) {
-        case 0:
-            return {{lanes[0], K::Jump}};
-        case 1:
-            return {{lanes[0], K::Roll}};
-        case 2:
-            return {{lanes[0], K::Jump}, {lanes[1], K::Roll}};
-        case 3:
-            return {{lanes[0], K::Jump}, {lanes[1], K::Jump}};
-        case 4:
-            return {{lanes[0], K::Roll}, {lanes[1], K::Roll}};
-        case 5:
-            return {{-1, K::Jump}};
-        case 6:
-            return {{-1, K::Roll}};
-        default:
-            return {{lanes[0], K::Jump}, {lanes[1], K::Jump}, {lanes[2], K::Roll}};
-    }
+GameObject* TrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
+                         float z, float depth) {
+    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
+                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTriggerCenter);
 }
 
-void LayHazards(const ThemeStyle& style, GameObject* hazards, int index) {
-    Rng rng(static_cast<std::uint32_t>(index) * 31u + 7u);
-    for (float z : kHazardRows) {
-        for (const HazardSpot& spot : RowPattern(rng)) {
-            const bool full = spot.lane < 0;
-            const Vector3 at{full ? 0.f : kLaneX[spot.lane], 0.f, z};
-            const float width = full ? kFullHazardWidth : kLaneHazardWidth;
-            if (spot.kind == HazardKind::Jump)
-                BuildJumpHazard(style, hazards, at, width);
-            else
-                BuildRollHazard(style, hazards, at, width);
-        }
-    }
-}
-
-void WaterSlide(GameObject* root, GameObject* group, float length) {
+void WaterSlide(GameObject* root, GameObject* group) {
     auto wall = Lit({1.f, 0.78f, 0.15f}), stripe = Lit({0.95f, 0.35f, 0.2f});
     for (float side : {-1.f, 1.f}) {
-        Block("SlideWall", root, {side * (kRoadHalfWidth + 1.f), 1.8f, length * 0.5f},
-              {1.2f, 3.6f, length}, wall);
-        Block("SlideRim", root, {side * (kRoadHalfWidth + 1.f), 3.7f, length * 0.5f},
-              {1.4f, 0.3f, length}, stripe);
+        Block("SlideWall", root, {side * (kRoadHalfWidth + 1.f), 1.8f, kSlideEnd * 0.5f},
+              {1.2f, 3.6f, kSlideEnd}, wall);
+        Block("SlideRim", root, {side * (kRoadHalfWidth + 1.f), 3.7f, kSlideEnd * 0.5f},
+              {1.4f, 0.3f, kSlideEnd}, stripe);
     }
     TrackTrigger("SlidingPath", "Untagged", group, 30.f, 4.f);
     TrackTrigger("SlidingPathNew", "Untagged", group, 56.f, 6.f);
-    TrackTrigger("SlidingPathNewRecheck", "Untagged", group, 135.f, 130.f);
-    TrackTrigger("SlidingPathEnd", "Untagged", group, length - 25.f, 2.f);
+    TrackTrigger("SlidingPathNewRecheck", "Untagged", group, 100.f, 60.f);
+    TrackTrigger("SlidingPathEnd", "Untagged", group, kSlideEnd - 5.f, 2.f);
 }
 
 }  // namespace
+
+GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
+                              float z, float depth) {
+    return TrackTrigger(name, tag, parent, z, depth);
+}
 
 GameObject* BuildJumpHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
                             float width) {
@@ -146,7 +146,8 @@ GameObject* BuildRollHazard(const ThemeStyle& style, GameObject* parent, Vector3
     return h;
 }
 
-SegmentParts BuildSegment(const ThemeBook& book, int index, GameObject* parent) {
+SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
+                          GameObject* parent) {
     const bool flight = index == kFlightSegment;
     const bool slide = index == kWaterSlideSegment;
     const ThemeStyle& style = flight ? book.flight() : book.theme(index / 2 + 1);
@@ -157,22 +158,30 @@ SegmentParts BuildSegment(const ThemeBook& book, int index, GameObject* parent) 
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
     TrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
+    const float anchorZ = slide ? 175.f : kPowerUpZ;
     parts.powerUpPlace =
-        Empty("PowerUpPlace", parts.root, {kLaneX[index % 3], 1.5f, length * 0.5f});
+        Empty("PowerUpPlace", parts.root, {kLaneX[PowerUpLane(index)], 1.5f, anchorZ});
 
+    // The content goes first: it decides where the floor stays open.
+    SegmentGroups groups{Empty("Hazards", parts.root), Empty("Pickups", parts.root)};
+    std::vector<FloorHole> holes;
+    if (slide) {
+        WaterSlide(parts.root, groups.hazards);
+        holes = LayPoolContent(kit, groups, kSlideEnd, length);
+    } else if (flight) {
+        parts.coinHolders = LayFlightCoins(kit, groups.pickups);
+    } else {
+        holes = LayThemedContent(style, kit, index, groups);
+    }
     const MaterialPtr floor = slide ? Lit({0.25f, 0.6f, 0.95f}) : style.road;
-    Road(style, parts.root, 0.f, length, flight ? 2 : 1, parts.roads, floor);
+    GameObject* road =
+        Road(style, parts.root, 0.f, length, flight ? 2 : 1, holes, parts.roads, floor);
+    road->transform().SetSiblingIndex(3);  // its documented place among the children
 
-    GameObject* hazards = Empty("Hazards", parts.root);
-    if (slide)
-        WaterSlide(parts.root, hazards, length);
-    else if (!flight)
-        LayHazards(style, hazards, index);
-    if (flight)
-        for (float x : kLaneX)
-            parts.coinHolders.push_back(Empty("CoinRow", parts.root, {x, 5.f, 60.f}));
-
-    style.decorate(Empty("Props", parts.root), index % 2, length);
+    GameObject* props = Empty("Props", parts.root);
+    style.decorate(props, index % 2, length);
+    // Fold the still scenery into a few meshes (a door's leaves turn: they stay apart).
+    for (GameObject* group : {road, props, groups.hazards}) StaticBatch(group, {"Door"});
     parts.root->SetActive(false);
     return parts;
 }
@@ -187,7 +196,7 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
     GameObject* triggers = Empty("Triggers", root);
     TrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
     std::vector<engine::MeshRenderer*> roads;
-    Road(style, root, kStart, kLength, 1, roads, style.road);
+    GameObject* road = Road(style, root, kStart, kLength, 1, {}, roads, style.road);
 
     // The start gate and its chequered line.
     auto post = Lit({0.9f, 0.9f, 0.92f}), banner = Lit({0.9f, 0.2f, 0.15f});
@@ -204,7 +213,10 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
         for (int row = 0; row < 2; ++row)
             Block("Chequer", root, {-15.f + i * 3.f, 0.02f, 12.f + row * 1.5f}, {3.f, 0.02f, 1.5f},
                   (i + row) % 2 ? black : white);
-    style.decorate(Empty("Props", root, {0, 0, kStart}), 0, kLength);
+    GameObject* props = Empty("Props", root, {0, 0, kStart});
+    style.decorate(props, 0, kLength);
+    StaticBatch(road);
+    StaticBatch(props);
     return root;
 }
 

@@ -7,22 +7,27 @@
 //   1 "Triggers"     holds the changeover trigger "nextChanger" 20 units in, across the road,
 //                    centred at the runner's standing height (so a restore point there stands the
 //                    runner on the road)
-//   2 "PowerUpPlace" the anchor a power-up may be put under
-//   3 "Road"         the floor: one box collider tagged "Ground" on the ground layer, with verges,
-//                    edges and lane markings around it
-//   4 "Hazards"      jump obstacles (tag "Obstacle") and roll-under bars (tag "SlideObstacle"),
-//                    trigger boxes in rows 70 units apart so each can be read and answered at any
-//                    speed up to 80
-//   5 "Props"        the theme's scenery beside the road
+//   2 "PowerUpPlace" the anchor a power-up may be put under (between the first two hazard rows)
+//   3 "Road"         the floor: box colliders tagged "Ground" on the ground layer, open where a
+//                    pit or deep water lies, with verges, edges and lane markings around it
+//   4 "Hazards"      jump obstacles (tag "Obstacle"), roll-under bars (tag "SlideObstacle") and the
+//                    theme's track furniture (see SegmentContent and TrackFeatures), the roaming
+//                    obstacle's "Wood" zone
+//   5 "Pickups"      coins, the mission item, keys
+//   6 "Props"        the theme's scenery beside the road
 // Segment 15 (the second piece of the water park) is the water slide: a blue channel with the
-// triggers "SlidingPath", "SlidingPathNew", "SlidingPathNewRecheck" and "SlidingPathEnd" and no
-// hazards. Segment 18 is the flight segment: a road in the clouds without hazards, whose road
-// renderers and coin-row holders are handed to the track builder.
+// triggers "SlidingPath", "SlidingPathNew", "SlidingPathNewRecheck" and "SlidingPathEnd", then a
+// pool ("Swim", deep side water "Fluid", "SwimTrigger"). Segment 18 is the flight segment: a road
+// in the clouds without hazards, whose road renderers and coin-row holders are handed to the track
+// builder.
 #pragma once
 
 #include <vector>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "scenes/run/Pickups.h"
 #include "scenes/run/Themes.h"
 
 namespace engine {
@@ -39,6 +44,13 @@ inline constexpr float kChangerZ = 20.f;
 inline constexpr float kHazardRows[3] = {60.f, 130.f, 200.f};
 inline constexpr float kLaneHazardWidth = 9.f;
 inline constexpr float kFullHazardWidth = 32.f;
+inline constexpr int kWaterSlideSegment = 15;
+inline constexpr int kFlightSegment = 18;
+
+// The lane of segment `index`'s power-up anchor.
+constexpr int PowerUpLane(int index) {
+    return index == 14 || index == kWaterSlideSegment ? 1 : index % 3;
+}
 
 struct SegmentParts {
     engine::GameObject* root = nullptr;
@@ -48,7 +60,13 @@ struct SegmentParts {
 };
 
 // Segment `index` (0..18) under `parent`, inactive, at the origin.
-SegmentParts BuildSegment(const ThemeBook& book, int index, engine::GameObject* parent);
+SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
+                          engine::GameObject* parent);
+
+// A trigger across the road at `z`, from the road to above a booster flight, as the track's own
+// triggers are.
+engine::GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag,
+                                      engine::GameObject* parent, float z, float depth);
 
 // The start area: a short road with the first changeover trigger and the first restore point
 // ("startPoint"), active. `endAnchor` receives the point where the first segment attaches.

@@ -38,7 +38,7 @@ TEST_F(RunSceneTest, SingleRunSceneHoldsWhatTheRunNeeds) {
     }
     EXPECT_NE(builder->track1.themes[15]->transform().Find("Hazards/SlidingPathNew"), nullptr);
     EXPECT_NE(builder->track1.themes[15]->transform().Find("Hazards/SlidingPathEnd"), nullptr);
-    EXPECT_EQ(builder->SafeThemeRoads.size(), 2u);
+    EXPECT_EQ(builder->SafeThemeRoads.size(), 4u);  // two road pieces in each copy
     EXPECT_TRUE(engine::GameObject::FindWithTag("startPoint"));
 
     Frames(2);

@@ -1,0 +1,18 @@
+#include "scenes/run/TrackCuller.h"
+
+#include "run/PlyerMStright.h"
+
+namespace scenes::run {
+
+void TrackCuller::LateUpdate() {
+    const PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    if (!runner) return;
+    const float limit = runner->transform().position().z - behind;
+    for (const auto& segment : segments) {
+        engine::GameObject* s = segment.get();
+        if (!s || !s->activeSelf()) continue;
+        if (s->transform().position().z + segmentLength < limit) s->SetActive(false);
+    }
+}
+
+}  // namespace scenes::run
