@@ -1,6 +1,7 @@
 // Cost of a headless run: one whole frame of the run scene (logic, physics, tweens, sound
-// bookkeeping and the null renderer; nothing is drawn) with the autoplay bot playing, and the
-// speed of the simulation against real time.
+// bookkeeping and the null renderer; nothing is drawn) with the autoplay bot playing on the full
+// track (coins, pickups, power-ups, crates, ramps, springs, pits, water, doors, sweeping barriers,
+// the roaming obstacle), and the speed of the simulation against real time.
 #include <unistd.h>
 
 #include <chrono>
@@ -15,16 +16,36 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "frontend/MenuPage.h"
+#include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "run/Gui_PlayArea.h"
+#include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+
+// The class-level run state at its program-start values: each benchmark starts a fresh run, not
+// the end of the previous one (a booster or a water slide left on, a paused game).
+void ResetRunState() {
+    MenuPage::isSinglePlayer = true;
+    missionsScript::missionsEnabled = false;
+    PlyerMStright::boosterEnabled = false;
+    PlyerMStright::shieldEnabled = false;
+    PlyerMStright::magnetEnabled = false;
+    PlyerMStright::IsInWaterSlide = false;
+    LoopTrackCs::randomTheme = 0;
+    LoopTrackCs::ComingTimes = 0;
+    Gui_PlayArea::gamePause = false;
+    Gui_PlayArea::OneShot = true;
+}
 
 // A headless engine running "Game_Single_New" with the bot, its own preference store, warmed up
 // past the start so the chain is in full swing.
@@ -43,6 +64,7 @@ struct HeadlessRun {
         return c;
     }
     explicit HeadlessRun(float warmUpSeconds) {
+        ResetRunState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
@@ -67,6 +89,7 @@ void BM_RunFrame(benchmark::State& state) {
     for (auto _ : state) run.eng.RunFrame(kFrame);
     state.counters["deaths"] = run.bot->stats().deaths;
     if (auto* r = PlyerMStright::playerStraight.get()) state.counters["speed"] = r->PlayerVelocity;
+    if (const auto* tally = run.bot->tally()) state.counters["coins"] = tally->count("Coin");
 }
 
 // A minute of game time per iteration; "x_realtime" is game seconds per real second.
@@ -81,6 +104,11 @@ void BM_SimulationSpeed(benchmark::State& state) {
     }
     state.counters["x_realtime"] = game / real;
     state.counters["deaths"] = run.bot->stats().deaths;
+    if (const auto* tally = run.bot->tally()) {
+        state.counters["coins"] = tally->count("Coin");
+        state.counters["powerUps"] =
+            tally->count("Booster") + tally->count("Magnet") + tally->count("CoinDoubler");
+    }
 }
 
 }  // namespace

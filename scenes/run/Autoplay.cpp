@@ -31,8 +31,15 @@ constexpr float kBusySeconds = 0.8f;  // a hazard this close leaves no time for 
 constexpr float kPickupLookSeconds = 1.1f;
 constexpr float kPickupClearSeconds = 0.9f;
 constexpr float kLaneChangeRest = 0.5f;     // seconds between lane changes made for pickups
-constexpr float kSecondMoveSeconds = 0.8f;  // time to change lanes twice past a wall
-constexpr float kBodyHalfWidth = 1.2f;      // the body trigger's half width
+constexpr float kSecondMoveSeconds = 0.9f;  // time to change lanes twice past a wall
+// The body's edges (1.2 out) are looked along a little farther out, so a barrier sweeping in
+// from the side is seen a moment before it reaches the body, while the hazards of the lanes
+// beside (4.5 from their lane's middle, 6.5 from this one's) stay out of the look.
+constexpr float kEdgeOffset = 2.3f;
+constexpr float kRampEntrySeconds = 0.4f;  // a lane change onto a ramp must be done before it
+constexpr float kJumpAfterMove = 0.5f;     // a jump hazard this far off can be met after a move
+constexpr float kRollAfterMove = 0.25f;
+constexpr float kFlagNeededSeconds = 0.6f;  // a jump or roll flag matters for a hazard this near
 constexpr float kEdgeLookSeconds = 0.5f;    // how far the body's edges are looked ahead of
 // The bot decides on every second frame (a decision at 80 units/s comes 2.7 units later at
 // worst, against leads of 20 units and more) and looks for pickups on every fourth.
@@ -112,14 +119,27 @@ std::optional<AutoplayBot::Hazard> AutoplayBot::Scan(engine::Vector3 origin, flo
     if (engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range, kSolidMask) &&
         hit.collider) {
         const engine::Collider& c = *hit.collider;
-        // A ramp: the lane is good from there on, ride it.
-        if (c.gameObject().name != "RampSlope")
-            found = Hazard{c.CompareTag("Obstacle") ? HazardKind::Jump : HazardKind::Wall,
-                           hit.distance};
+        // A ramp is ridden; the roaming obstacle is jumped; any other solid or water is a wall.
+        HazardKind kind = HazardKind::Wall;
+        if (c.gameObject().name == "RampSlope")
+            kind = HazardKind::Ramp;
+        else if (c.CompareTag("Obstacle"))
+            kind = HazardKind::Jump;
+        found = Hazard{kind, hit.distance};
         range = hit.distance;
     }
     if (const auto trigger = ScanTriggers(origin, range)) return trigger;
     return found;
+}
+
+std::optional<float> AutoplayBot::WallAhead(engine::Vector3 origin, float range) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, engine::Vec3::forward, hit, range, kSolidMask) ||
+        !hit.collider)
+        return std::nullopt;
+    const engine::Collider& c = *hit.collider;
+    if (c.gameObject().name == "RampSlope" || c.CompareTag("Obstacle")) return std::nullopt;
+    return hit.distance;
 }
 
 float AutoplayBot::PickupValue(engine::Vector3 origin, float range) {
@@ -173,16 +193,32 @@ bool AutoplayBot::laneClear(const PlyerMStright& r, int lane, engine::Vector3 fr
                             bool answerable) const {
     const float speed = std::max(r.PlayerVelocity, 1.f);
     if (const auto h = Scan({kLaneX[lane], from.y, from.z}, range)) {
-        // Escaping a wall, a lane with a jump or roll hazard will do if there is time to get
-        // there, land from the lane change's hop and answer it.
-        const bool ok = answerable && h->kind != HazardKind::Wall && h->distance >= 0.5f * speed;
+        // A ramp must be entered from its foot, not from the side. Escaping a wall, a lane with
+        // a jump or roll hazard will do if there is time to get there and answer it: a jump
+        // waits for the lane change's hop to land, a roll does not (in the air it slams down).
+        bool ok = false;
+        switch (h->kind) {
+            case HazardKind::Ramp:
+                ok = h->distance >= kRampEntrySeconds * speed;
+                break;
+            case HazardKind::Jump:
+                ok = answerable && h->distance >= kJumpAfterMove * speed;
+                break;
+            case HazardKind::Roll:
+                ok = answerable && h->distance >= kRollAfterMove * speed;
+                break;
+            case HazardKind::Wall:
+                break;
+        }
         if (!ok) return false;
     }
+    // Escaping a wall into a lane whose wall lies just behind its first hazard gains nothing.
+    if (answerable && WallAhead({kLaneX[lane], from.y, from.z}, range)) return false;
     // Nothing beside the runner on the way over: the side of a crate, a ramp or deep water.
     const engine::Vector3 body = r.myplayer->transform().position();
     const float dx = kLaneX[lane] - body.x;
     const engine::Vector3 dir{dx > 0 ? 1.f : -1.f, 0, 0};
-    for (float ahead : {0.f, 0.2f * speed})
+    for (float ahead : {0.f, 0.12f * speed, 0.24f * speed})
         for (float y : {0.6f, 2.f})
             if (engine::Physics::Raycast({body.x, y, body.z + ahead}, dir, std::abs(dx) + 1.5f,
                                          kHazardMask))
@@ -191,8 +227,10 @@ bool AutoplayBot::laneClear(const PlyerMStright& r, int lane, engine::Vector3 fr
 }
 
 bool AutoplayBot::tryDodge(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
-                           float speed, bool fromWall) {
-    const float clear = speed * kClearLaneSeconds + 10.f;
+                           float speed, std::optional<float> wallAt) {
+    const bool fromWall = wallAt.has_value();
+    // Escaping a wall, the lane taken must be free of walls a little past this one.
+    const float clear = std::max(speed * kClearLaneSeconds + 10.f, wallAt.value_or(0.f) + 20.f);
     const int lane = r.currentIndex;
     for (int side : {preferSide_, -preferSide_}) {
         const int next = lane + side;
@@ -206,8 +244,8 @@ bool AutoplayBot::tryDodge(engine::InputState& input, const PlyerMStright& r, en
     for (int side : {-1, 1}) {
         const int next = lane + side, far = lane + 2 * side;
         if (far < 0 || far > 2 || !laneClear(r, far, from, clear, true)) continue;
-        const auto wall = Scan({kLaneX[next], from.y, from.z}, clear);
-        if (wall && wall->distance < kSecondMoveSeconds * speed) continue;
+        const auto wall = WallAhead({kLaneX[next], from.y, from.z}, clear);
+        if (wall && *wall < kSecondMoveSeconds * speed) continue;
         if (!laneClear(r, next, from, 0.f, true)) continue;  // only what stands beside
         move(input, side);
         return true;
@@ -230,7 +268,7 @@ std::optional<AutoplayBot::Hazard> AutoplayBot::ScanBody(const PlyerMStright& r,
     std::optional<Hazard> nearest = Scan(from, range);
     const float bodyX = r.myplayer->transform().position().x;
     const float near = std::min(range, kEdgeLookSeconds * std::max(r.PlayerVelocity, 1.f));
-    for (float dx : {-kBodyHalfWidth, kBodyHalfWidth}) {
+    for (float dx : {-kEdgeOffset, kEdgeOffset}) {
         const auto h = ScanTriggers({bodyX + dx, from.y, from.z}, near);
         if (h && (!nearest || h->distance < nearest->distance)) nearest = h;
     }
@@ -240,13 +278,24 @@ std::optional<AutoplayBot::Hazard> AutoplayBot::ScanBody(const PlyerMStright& r,
 bool AutoplayBot::answerHazard(engine::InputState& input, const PlyerMStright& r,
                                engine::Vector3 from, float speed) {
     const auto hazard = ScanBody(r, from, speed * kLookAheadSeconds);
-    if (!hazard) return false;
+    if (!hazard || hazard->kind == HazardKind::Ramp) return false;
     const float t = hazard->distance / speed;
     // A lane change while settled on the road, or while falling freely (after a flight), but never
     // one that would cut a jump, a roll or the previous lane change short.
-    const bool canDodge = Unhurried(r) && (!r.isGround || Settled(r));
     const bool wall = hazard->kind == HazardKind::Wall;
-    if (t >= dodgeLead && canDodge && tryDodge(input, r, from, speed, wall)) return true;
+    // A lane change clears the move flags 0.2 s later: never while the previous lane change is
+    // under way, nor while a jump or roll is still needed for the hazard ahead (once past it, a
+    // roll or jump may be cut short). A wall leaves no other answer: then even a runner still
+    // hopping from a lane change moves.
+    const bool flagNeeded =
+        t < kFlagNeededSeconds &&
+        ((hazard->kind == HazardKind::Jump && (Flag(r, "Jump") || r.Isjumpimg)) ||
+         (hazard->kind == HazardKind::Roll && Flag(r, "Roll")));
+    const bool canDodge = !Flag(r, "LeftTurn") && !Flag(r, "RightTurn") && !flagNeeded &&
+                          (wall || !r.isGround || Settled(r));
+    const std::optional<float> wallAt =
+        wall ? std::optional<float>(hazard->distance) : std::nullopt;
+    if (t >= dodgeLead && canDodge && tryDodge(input, r, from, speed, wallAt)) return true;
     switch (hazard->kind) {
         case HazardKind::Jump:
             // Not while a lane change's hop is still rising or falling: the two would add up
@@ -262,10 +311,12 @@ bool AutoplayBot::answerHazard(engine::InputState& input, const PlyerMStright& r
                 ++stats_.rolls;
             }
             break;
+        case HazardKind::Ramp:
+            break;
         case HazardKind::Wall:
             // A wall cannot be jumped or rolled: any clear lane will do, late or not.
             if (t <= dodgeLead && !Flag(r, "LeftTurn") && !Flag(r, "RightTurn"))
-                tryDodge(input, r, from, speed, true);
+                tryDodge(input, r, from, speed, wallAt);
             break;
     }
     return t < kBusySeconds;

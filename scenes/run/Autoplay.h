@@ -53,17 +53,21 @@ class AutoplayBot {
     };
 
     // What lies ahead in a lane: the nearest hazard and how far its near face is.
-    enum class HazardKind { Jump, Roll, Wall };
+    enum class HazardKind { Jump, Roll, Wall, Ramp };
     struct Hazard {
         HazardKind kind;
         float distance;
     };
     // Casts along +z from `origin` up to `range`, looking through triggers that are not hazards;
-    // a kicker ramp ends the look (the lane is good from there).
+    // a kicker ramp ends the look (HazardKind::Ramp: the lane is good from there, if entered
+    // from the ramp's foot).
     static std::optional<Hazard> Scan(engine::Vector3 origin, float range);
     // The nearest hazard ahead of the runner's body: its lane's middle and the body's two edges.
     static std::optional<Hazard> ScanBody(const PlyerMStright& r, engine::Vector3 from,
                                           float range);
+    // How far ahead along +z from `origin` the first wall (a solid or deep water; not a ramp,
+    // not the roaming obstacle) lies, within `range`.
+    static std::optional<float> WallAhead(engine::Vector3 origin, float range);
     // The value of the first pickup along +z from `origin` within `range` (0 when none).
     static float PickupValue(engine::Vector3 origin, float range);
 
@@ -89,8 +93,9 @@ class AutoplayBot {
     void handleDeath(double now);
     bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
                       float speed);
+    // A lane change to a clear lane beside; `wallAt` when escaping a wall that far ahead.
     bool tryDodge(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
-                  float speed, bool fromWall);
+                  float speed, std::optional<float> wallAt);
     // Nothing lies ahead in `lane` within `range` (or, when `answerable`, only a jump or roll
     // hazard far enough to answer after the move) and nothing stands beside the runner on the way.
     bool laneClear(const PlyerMStright& r, int lane, engine::Vector3 from, float range,

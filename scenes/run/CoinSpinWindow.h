@@ -22,7 +22,7 @@ namespace scenes::run {
 class CoinSpinWindow : public engine::Behaviour {
   public:
     std::vector<engine::Ref<engine::GameObject>> segments;
-    float ahead = 110.f;
+    float ahead = 90.f;
     float behind = 20.f;
 
     void Start() override;

@@ -1,6 +1,8 @@
 #include "scenes/run/Pickups.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -23,15 +25,29 @@ constexpr PrimitiveType kSphere = PrimitiveType::Sphere;
 constexpr PrimitiveType kCylinder = PrimitiveType::Cylinder;
 
 constexpr float kRoadCoinHeight = 1.5f;
-// A pickup's trigger reaches from 1.5 below its centre to 4.5 above it: a runner on the road, in a
-// roll or at the top of a jump meets a pickup at road height, and only a jumping runner meets one
-// that hangs over a hazard.
+// A pickup's trigger reaches from 1.5 below its centre (but no lower than 1.15 above the road) to
+// 4.5 above it: a runner on the road, in a roll or at the top of a jump meets a pickup at road
+// height, and only a jumping runner meets one that hangs over a hazard. Keeping clear of the road's
+// first unit leaves the looks along the lanes at knee height (the autoplay bot's) free of pickups.
 constexpr float kReachBelow = 1.5f;
-constexpr float kReachHeight = 6.f;
+constexpr float kReachAbove = 4.5f;
+constexpr float kReachFloor = 1.15f;
+constexpr float kPowerUpHeight = 1.5f;  // power-ups sit on their anchors, this high
 constexpr float kPi = 3.14159265f;
 
-void AddReach(GameObject* obj, float width) {
-    AddBox(obj, true, {0, kReachHeight * 0.5f - kReachBelow, 0}, {width, kReachHeight, width});
+// The trigger's bottom and height, relative to a pickup `height` above the road.
+std::pair<float, float> Reach(float height) {
+    const float bottom = std::max(kReachFloor - height, -kReachBelow);
+    return {bottom, kReachAbove - bottom};
+}
+
+float RoadHeight(const GameObject* parent, Vector3 pos) {
+    return pos.y + (parent ? parent->transform().localPosition().y : 0.f);
+}
+
+void AddReach(GameObject* obj, float width, float height) {
+    const auto [bottom, size] = Reach(height);
+    AddBox(obj, true, {0, bottom + size * 0.5f, 0}, {width, size, width});
 }
 
 // A disc standing on edge, facing the runner.
@@ -104,9 +120,10 @@ GameObject* PickupKit::Coin(GameObject* parent, Vector3 pos, float spinDelay) co
     // angle, so a spinning coin never has to be re-sorted there.
     auto* reach = coin->AddComponent<engine::CapsuleCollider>();
     reach->setIsTrigger(true);
+    const auto [bottom, size] = Reach(RoadHeight(parent, pos));
     reach->setRadius(1.2f);
-    reach->setHeight(kReachHeight);
-    reach->setCenter({0, kReachHeight * 0.5f - kReachBelow, 0});
+    reach->setHeight(size);
+    reach->setCenter({0, bottom + size * 0.5f, 0});
     // One disc: coins are the most numerous thing on the track, so each is a single mesh.
     Disc("Face", coin, {0, 0, 0}, 1.4f, 0.2f, gold_);
     coin->AddComponent<RoatatCoinSet>()->_delay = spinDelay;
@@ -154,7 +171,7 @@ GameObject* PickupKit::Item(PickupKind kind, GameObject* parent, Vector3 pos) co
     item->layer = kPickupLayer;
     const bool powerUp = kind == PickupKind::Booster || kind == PickupKind::Magnet ||
                          kind == PickupKind::CoinDoubler;
-    AddReach(item, powerUp ? 3.4f : 2.8f);
+    AddReach(item, powerUp ? 3.4f : 2.8f, powerUp ? kPowerUpHeight : RoadHeight(parent, pos));
     GameObject* lookObj = Empty("Look", item);
     look(kind, lookObj);
     Spin(lookObj, powerUp ? 160.f : 110.f);

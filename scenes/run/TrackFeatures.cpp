@@ -202,8 +202,10 @@ GameObject* BuildMovingBarrier(const ThemeStyle& style, GameObject* parent, floa
 }
 
 GameObject* BuildRoamerZone(GameObject* parent, float z0, float z1) {
-    GameObject* zone = TriggerBox("RoamerZone", "Wood", parent, {0, 1.5f, (z0 + z1) * 0.5f},
-                                  {kRoadWidth, 5.f, z1 - z0});
+    // Under the road's surface: it meets the roaming obstacle's trigger, which reaches down into
+    // the road, and nothing that looks along or down at the road ever meets it.
+    GameObject* zone = TriggerBox("RoamerZone", "Wood", parent, {0, -0.8f, (z0 + z1) * 0.5f},
+                                  {kRoadWidth, 1.2f, z1 - z0});
     zone->layer = kRoamerZoneLayer;
     return zone;
 }
@@ -212,7 +214,8 @@ GameObject* BuildRoamingObstacle(Vector3 pos) {
     GameObject* roamer = Empty("RoamingObstacle", nullptr, pos);
     roamer->tag = "Obstacle";
     roamer->layer = kRoamerLayer;
-    AddBox(roamer, true, {0, 1.1f, 0}, {8.f, 2.2f, 2.f});
+    // From 0.6 under the road (where the "Wood" zones lie) to 2.2 above it.
+    AddBox(roamer, true, {0, 0.8f, 0}, {8.f, 2.8f, 2.f});
     AddFrozenBody(roamer);
     auto* behaviour = roamer->AddComponent<Obstacle>();
     behaviour->coinPos = {kLaneX[2], kLaneX[1], kLaneX[0]};
