@@ -194,9 +194,9 @@ void Engine::DestroyObject(GameObject* obj, float delay) {
 
 void Engine::DestroyComponent(Component* c) {
     if (!c) return;
-    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) ==
-        componentDestroyQueue_.end())
-        componentDestroyQueue_.push_back(c);
+    const bool queued = std::any_of(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
+                                    [c](const Ref<Component>& q) { return q.get() == c; });
+    if (!queued) componentDestroyQueue_.emplace_back(c);
 }
 
 void Engine::KeepAcrossLoads(GameObject* obj) {
@@ -444,32 +444,22 @@ void Engine::runGUI() {
 
 void Engine::endOfFrame() {
     for (auto& s : subsystems_) s->OnEndOfFrame();
-    // Components first: their objects may be going too.
-    auto comps = std::move(componentDestroyQueue_);
-    componentDestroyQueue_.clear();
-    for (Component* c : comps) {
-        bool stillThere = false;
-        for (auto& o : objects_)
-            for (auto& oc : o->components_)
-                if (oc.get() == c) stillThere = true;
-        if (stillThere) destroyComponentNow(c);
-    }
-    // Objects whose time has come (delayed destroys wait in the queue).
+    // Components first: their objects may be going too. The queues hold weak references, so an
+    // entry whose object went some other way (a parent's destroy, a scene load) is just dropped.
+    for (auto& c : std::exchange(componentDestroyQueue_, {}))
+        if (c) destroyComponentNow(c.get());
     std::vector<GameObject*> due;
-    for (auto& [obj, when] : destroyQueue_)
-        if (when < 0 || time_.time >= when) due.push_back(obj);
-    std::erase_if(destroyQueue_,
-                  [&](auto& e) { return std::find(due.begin(), due.end(), e.first) != due.end(); });
-    bool any = false;
-    for (GameObject* obj : due) {
-        if (!obj->alive()) continue;
-        destroyNow(obj);
-        any = true;
-    }
-    if (any) {
-        std::erase_if(objects_, [](auto& o) { return !o->alive(); });
-        std::erase_if(destroyQueue_, [](auto& e) { return !e.first->alive(); });
-    }
+    std::erase_if(destroyQueue_, [&](auto& e) {
+        if (!e.first) return true;
+        if (e.second >= 0 && time_.time < e.second) return false;  // a delayed destroy waits
+        due.push_back(e.first.get());
+        return true;
+    });
+    // Nothing is freed before the erase below, so every pointer in `due` stays valid; one that an
+    // earlier entry's subtree already took is no longer alive.
+    for (GameObject* obj : due)
+        if (obj->alive()) destroyNow(obj);
+    if (!due.empty()) std::erase_if(objects_, [](auto& o) { return !o->alive(); });
     const int load = scenes_.TakeDueLoad();
     if (load >= 0) performLoad(load);
 }
@@ -483,7 +473,7 @@ void Engine::unloadScene() {
     for (GameObject* r : roots)
         if (r->alive()) destroyNow(r);
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
-    std::erase_if(destroyQueue_, [](auto& e) { return !e.first->alive(); });
+    std::erase_if(destroyQueue_, [](auto& e) { return !e.first; });
 }
 
 void Engine::performLoad(int index) {

@@ -200,9 +200,9 @@ class Engine {
     };
     PhaseList phases_[4];
     std::size_t enabledCount_ = 0;
-    std::vector<Behaviour*> startQueue_;  // awaiting Start
-    std::vector<std::pair<GameObject*, double>> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Behaviour*> startQueue_;                            // awaiting Start
+    std::vector<std::pair<Ref<GameObject>, double>> destroyQueue_;  // time < 0: now
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<Invocation>> invocations_;
     std::vector<std::unique_ptr<Routine>> routines_;
     CoroutineId nextRoutineId_ = 1;

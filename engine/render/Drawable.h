@@ -22,6 +22,8 @@ class Drawable : public RenderComponent {
 
   protected:
     Drawable() : RenderComponent(RenderKind::Drawable) {}
+    // RenderKind::Animated for drawables that Tick every frame.
+    explicit Drawable(RenderKind kind) : RenderComponent(kind) {}
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ namespace engine {
 
 class ParticleSystem final : public Drawable, public Colorable {
   public:
+    ParticleSystem() : Drawable(RenderKind::Animated) {}
     struct Particle {
         Vector3 position, velocity;
         float age, lifetime, size;

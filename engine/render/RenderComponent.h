@@ -15,7 +15,9 @@ namespace engine {
 
 class RenderWorld;
 
-enum class RenderKind { None, Camera, Light, Settings, Canvas, Drawable };
+// Animated drawables are the ones that change by themselves every frame (particles): only they are
+// ticked, so a scene of thousands of static meshes costs nothing between draws.
+enum class RenderKind { None, Camera, Light, Settings, Canvas, Drawable, Animated };
 
 class RenderComponent : public Component {
   public:

@@ -29,7 +29,7 @@ class RenderWorld {
     }
 
   private:
-    std::array<std::vector<RenderComponent*>, 6> lists_;
+    std::array<std::vector<RenderComponent*>, 7> lists_;
     bool dirty_ = false;
 };
 

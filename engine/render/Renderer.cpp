@@ -122,7 +122,7 @@ void Renderer::OnSceneUnloading() {
 
 void Renderer::OnAfterRoutines(float deltaTime, float) {
     world_->Compact();
-    world_->ForEach<Drawable>(RenderKind::Drawable,
+    world_->ForEach<Drawable>(RenderKind::Animated,
                               [deltaTime](Drawable& d) { d.Tick(deltaTime); });
     Engine& e = Engine::current();
     const Vector2 s = ScreenSize();
@@ -165,6 +165,7 @@ void Renderer::BuildScene() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const LightingData lighting = Lighting();
     const auto& drawables = world_->list(RenderKind::Drawable);
+    const auto& animated = world_->list(RenderKind::Animated);
     for (Camera* cam : cameras_) {
         CameraView view;
         view.position = cam->transform().position();
@@ -176,12 +177,13 @@ void Renderer::BuildScene() {
         view.planes = FrustumPlanes(view.viewProjection);
         collector_->BeginCamera(view);
         const std::uint32_t mask = cam->cullingMask;
-        for (RenderComponent* c : drawables) {
-            if (!c || !c->isActiveAndEnabled()) continue;
-            const int layer = c->gameObject().layer;
-            if (layer >= 0 && layer < 32 && !(mask & (1u << layer))) continue;
-            static_cast<const Drawable*>(c)->Submit(*collector_);
-        }
+        for (const auto* list : {&drawables, &animated})
+            for (RenderComponent* c : *list) {
+                if (!c || !c->isActiveAndEnabled()) continue;
+                const int layer = c->gameObject().layer;
+                if (layer >= 0 && layer < 32 && !(mask & (1u << layer))) continue;
+                static_cast<const Drawable*>(c)->Submit(*collector_);
+            }
         pass.position = view.position;
         pass.clear = cam->clearFlags;
         pass.background = cam->backgroundColor;

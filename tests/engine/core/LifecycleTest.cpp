@@ -233,3 +233,25 @@ TEST(EngineObjects, TemplatesInstantiateFreshCopies) {
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Nope"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "handmade"));
 }
+
+TEST(EngineLifecycle, PendingDestroysOfObjectsThatWentAnotherWayAreDropped) {
+    Engine e;
+    struct Part : Behaviour {};
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform());
+    Part* part = child->AddComponent<Part>();
+    Destroy(child, 1.f);  // still waiting when its parent takes it along
+    Destroy(part);        // queued for the same frame as the parent
+    Destroy(parent);
+    e.RunFrame(0.02f);
+    EXPECT_TRUE(e.objects().empty());
+    for (int i = 0; i < 60; ++i) e.RunFrame(0.02f);  // the delayed entry comes due: nothing to do
+    EXPECT_TRUE(e.objects().empty());
+
+    GameObject* keep = GameObject::Create("keep");
+    Destroy(keep->AddComponent<Part>());
+    e.RunFrame(0.02f);
+    EXPECT_EQ(keep->GetComponent<Part>(), nullptr);
+    EXPECT_TRUE(keep->alive());
+}
