@@ -21,7 +21,7 @@ using Lanes = std::array<Use, 3>;
 
 struct Plan {
     std::array<Row, 3> rows;
-    PickupKind items[2];  // the theme's mission items, one per piece
+    PickupKind items[2];  // the theme's two mission items: this piece's first
     bool fish;
 };
 
@@ -118,7 +118,7 @@ Lanes StandardRow(Layout& l, float z, int keepClear) {
                 if (i != keepClear) Hazard(l, s.use, i, z, lanes);
             continue;
         }
-        if (s.lane != keepClear) Hazard(l, s.use, s.lane, z, lanes);
+        if (s.lane < 0 || s.lane != keepClear) Hazard(l, s.use, s.lane, z, lanes);
     }
     return lanes;
 }
@@ -273,7 +273,7 @@ std::vector<FloorHole> LayThemedContent(const ThemeStyle& style, const PickupKit
     }
 
     // The theme's mission item, and a key on every third segment.
-    kit.Item(plan.items[index % 2], groups.pickups, {kLaneX[itemLane], 1.5f, 170.f});
+    kit.Item(plan.items[0], groups.pickups, {kLaneX[itemLane], 1.5f, 170.f});
     const bool key = index % 3 == 1;
     if (key) kit.Item(PickupKind::Key, groups.pickups, {kLaneX[keyLane], 1.5f, 40.f});
     // A coin line into the segment's first row (on dry road, clear of the key).

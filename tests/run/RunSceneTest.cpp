@@ -1,5 +1,6 @@
 // The run scenes as a whole, headless: the scene builds, the runner runs on the themed chain, the
 // chain recycles and speeds up, and the autoplay bot survives.
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -65,13 +66,16 @@ TEST_F(RunSceneTest, TheRunnerRunsTheChainRecyclesAndSpeedsUp) {
     EXPECT_GT(SmoothFollowCs::distanceTraveled, 25);
 
     std::set<int> seen;
+    float topSpeed = 0;
     for (int i = 0; i < 180 * 60; ++i) {  // three minutes
         Frames(1);
         seen.insert(LoopTrackCs::randomTheme);
+        if (!PlyerMStright::boosterEnabled) topSpeed = std::max(topSpeed, r->PlayerVelocity);
     }
     EXPECT_FALSE(builder->allStartThemes->activeSelf());
     EXPECT_GE(LoopTrackCs::ComingTimes, 14);  // enough cycles to reach the top speed
-    EXPECT_EQ(r->PlayerVelocity, 80.f);
+    // On foot the runner speeds up to 80 (a pool slows it to 40 again for a while).
+    EXPECT_EQ(topSpeed, 80.f);
     EXPECT_GE(seen.size(), 8u);
     EXPECT_LE(bot->stats().deaths, 2);
     EXPECT_GT(bot->stats().jumps + bot->stats().rolls + bot->stats().laneChanges, 40);
@@ -81,7 +85,7 @@ TEST_F(RunSceneTest, TheRunnerRunsTheChainRecyclesAndSpeedsUp) {
     scenes::run::FillRunReport(report, bot.get());
     ASSERT_TRUE(report.contains("run"));
     EXPECT_EQ(report["run"]["distance"].get<int>(), SmoothFollowCs::distanceTraveled);
-    EXPECT_EQ(report["run"]["finalSpeed"].get<float>(), 80.f);
+    EXPECT_EQ(report["run"]["finalSpeed"].get<float>(), r->PlayerVelocity);
     EXPECT_GE(report["run"]["segmentsPlaced"].get<int>(), 28);
 }
 
