@@ -27,25 +27,11 @@
 #include "scenes/run/Characters.h"
 #include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
+#include "scenes/run/RunState.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-
-// The class-level run state at its program-start values: each benchmark starts a fresh run, not
-// the end of the previous one (a booster or a water slide left on, a paused game).
-void ResetRunState() {
-    MenuPage::isSinglePlayer = true;
-    missionsScript::missionsEnabled = false;
-    PlyerMStright::boosterEnabled = false;
-    PlyerMStright::shieldEnabled = false;
-    PlyerMStright::magnetEnabled = false;
-    PlyerMStright::IsInWaterSlide = false;
-    LoopTrackCs::randomTheme = 0;
-    LoopTrackCs::ComingTimes = 0;
-    Gui_PlayArea::gamePause = false;
-    Gui_PlayArea::OneShot = true;
-}
 
 // A headless engine running "Game_Single_New" with the bot, its own preference store, warmed up
 // past the start so the chain is in full swing.
@@ -64,7 +50,7 @@ struct HeadlessRun {
         return c;
     }
     explicit HeadlessRun(float warmUpSeconds) {
-        ResetRunState();
+        scenes::run::ResetRunState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);

@@ -66,7 +66,9 @@ TEST_F(PickupsTest, CoinSoundPlayersCycleZeroToFourteenAtATenth) {
     for (int i = 0; i < pickup::kCoinSoundPlayers + 1; ++i) {
         const int expected = i % pickup::kCoinSoundPlayers;
         EXPECT_EQ(runner->CsoundCount, expected);
-        if (i < pickup::kCoinSoundPlayers) EXPECT_FALSE(Player(expected).isPlaying()) << i;
+        if (i < pickup::kCoinSoundPlayers) {
+            EXPECT_FALSE(Player(expected).isPlaying()) << i;
+        }
         Touch("Coin", "Coin");
         EXPECT_TRUE(Player(expected).isPlaying()) << i;
         EXPECT_FLOAT_EQ(Player(expected).volume, 0.1f) << i;
@@ -130,7 +132,9 @@ TEST_F(PickupsTest, PickupsMoveBackAndCountOnlyWithMissionsOn) {
             EXPECT_TRUE(item->activeSelf());
             EXPECT_EQ(item->transform().parent(), &parent->transform());
             EXPECT_EQ(hud->Coins - coins, c.coins);
-            if (c.counter) EXPECT_EQ(PlayerPrefs::GetInt(c.counter, 0), missionsOn ? 1 : 0);
+            if (c.counter) {
+                EXPECT_EQ(PlayerPrefs::GetInt(c.counter, 0), missionsOn ? 1 : 0);
+            }
             EXPECT_EQ(missions->currentCount, missionsOn ? 9 : 1);
         }
     }
