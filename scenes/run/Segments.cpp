@@ -6,9 +6,9 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/run/SegmentContent.h"
-#include "scenes/run/StaticBatch.h"
 
 namespace scenes::run {
 
@@ -181,7 +181,7 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     GameObject* props = Empty("Props", parts.root);
     style.decorate(props, index % 2, length);
     // Fold the still scenery into a few meshes (a door's leaves turn: they stay apart).
-    for (GameObject* group : {road, props, groups.hazards}) StaticBatch(group, {"Door"});
+    for (GameObject* group : {road, props, groups.hazards}) engine::StaticBatch(group, {"Door"});
     parts.root->SetActive(false);
     return parts;
 }
@@ -215,8 +215,8 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
                   (i + row) % 2 ? black : white);
     GameObject* props = Empty("Props", root, {0, 0, kStart});
     style.decorate(props, 0, kLength);
-    StaticBatch(road);
-    StaticBatch(props);
+    engine::StaticBatch(road);
+    engine::StaticBatch(props);
     return root;
 }
 
