@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/Gui_PlayArea.h"
+#include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
@@ -48,9 +49,10 @@ constexpr int kPickupLookEvery = 4;
 
 // What the bot looks at: hazards and track triggers; solids, deep water, the roaming obstacle.
 constexpr int kTriggerMask = 1 << 0;
-constexpr int kSolidMask = (1 << kGroundLayer) | (1 << kWaterLayer) | (1 << kRoamerLayer);
+constexpr int kSolidMask =
+    (1 << ::run::kGroundLayer) | (1 << ::run::kWaterLayer) | (1 << ::run::kRoamerLayer);
 constexpr int kHazardMask = kTriggerMask | kSolidMask;
-constexpr int kPickupMask = 1 << kPickupLayer;
+constexpr int kPickupMask = 1 << ::run::kPickupLayer;
 
 enum Direction { kLeft, kRight, kUp, kDown };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "run/Layers.h"
 #include "run/PlyerMStright.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
@@ -338,7 +339,7 @@ GameObject* BuildTube(GameObject* body) {
 // running into a raised floor or dropping into water kills.
 GameObject* BuildKillProbe(GameObject* root) {
     GameObject* probe = Empty("KillProbe", root, {0, -1.5f, 3.f});
-    probe->layer = kKillProbeLayer;
+    probe->layer = ::run::kKillProbeLayer;
     AddBox(probe, true, {0, 0, 0}, {0.6f, 0.5f, 0.6f});
     probe->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
     probe->AddComponent<KillObjTrigger>();
@@ -379,7 +380,7 @@ GameObject* BuildCharacter(int number) {
     GameObject* tube = BuildTube(body);
 
     GameObject* feet = Empty("Feet", root, {0, -2.5f, 0});
-    feet->layer = kRunnerFeetLayer;
+    feet->layer = ::run::kRunnerFeetLayer;
     // Round underneath, so the runner glides over the seams where two segments' floors meet
     // (a box's edge can catch on the next floor's edge).
     auto* sole = feet->AddComponent<engine::CapsuleCollider>();

@@ -19,6 +19,7 @@
 #include "frontend/characterSelTween.h"
 #include "missions/missionsScript.h"
 #include "run/Gui_PlayArea.h"
+#include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "run/TrackThemes.h"
@@ -281,7 +282,7 @@ struct Common {
 };
 
 LoopTrackCs* BuildCommon(Common& common) {
-    SetRunCollisionMatrix();
+    ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
     LoopTrackCs* builder = BuildTrack(common.book, common.kit);

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
+#include "run/Layers.h"
 #include "scenes/run/SegmentContent.h"
 
 namespace scenes::run {
@@ -39,7 +40,7 @@ engine::MeshRenderer* Floor(GameObject* parent, float x0, float x1, float z0, fl
         Shape(engine::PrimitiveType::Cube, "Ground", parent,
               {(x0 + x1) * 0.5f, -0.5f, (z0 + z1) * 0.5f}, {x1 - x0, 1.f, z1 - z0}, mat);
     ground->tag = "Ground";
-    ground->layer = kGroundLayer;
+    ground->layer = ::run::kGroundLayer;
     AddBox(ground, false);
     return ground->GetComponent<engine::MeshRenderer>();
 }

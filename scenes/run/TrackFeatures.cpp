@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TextMesh.h"
+#include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/MovingObstacle.h"
 #include "run/trackobjects/Obstacle.h"
@@ -38,7 +39,7 @@ void WarningStripes(GameObject* parent, Vector3 center, float width, float depth
 
 GameObject* BuildCrate(GameObject* parent, Vector3 pos) {
     GameObject* crate = Empty("Box005", parent, pos);
-    crate->layer = kGroundLayer;
+    crate->layer = ::run::kGroundLayer;
     constexpr float kHeight = 4.6f, kDepth = 3.f;
     AddBox(crate, false, {0, kHeight * 0.5f, 0}, {kCrateWidth, kHeight, kDepth});
     const auto wood = Lit({0.70f, 0.48f, 0.24f}), frame = Lit({0.45f, 0.28f, 0.12f});
@@ -69,7 +70,7 @@ GameObject* BuildKicker(GameObject* parent, float laneX, float topZ) {
                               {kWidth, kThickness, slopeLength}, Lit({0.95f, 0.55f, 0.15f}),
                               {-theta * 180.f / kPi, 0, 0});
     slope->tag = "Ground";
-    slope->layer = kGroundLayer;
+    slope->layer = ::run::kGroundLayer;
     AddBox(slope, false);
     // The stand under its top edge and arrows up the slope (looks only).
     Block("Stand", ramp, {0, (kKickerHeight - 0.8f) * 0.5f, -1.2f},
@@ -120,7 +121,7 @@ GameObject* BuildDeepWater(GameObject* parent, float laneX, float z0, float z1) 
     GameObject* water =
         TriggerBox("DeepWater", "Fluid", parent, {laneX, 0, (z0 + z1) * 0.5f},
                    {11.f, kWaterTop + 6.f, length}, {0, (kWaterTop - 6.f) * 0.5f, 0});
-    water->layer = kWaterLayer;
+    water->layer = ::run::kWaterLayer;
     Block("Surface", water, {0, -0.35f, 0}, {11.f, 0.1f, length},
           Glass({0.15f, 0.5f, 0.95f, 0.75f}));
     Block("Depth", water, {0, -4.f, 0}, {11.f, 0.2f, length}, Lit({0.05f, 0.2f, 0.45f}));
@@ -148,7 +149,7 @@ GameObject* BuildDoor(GameObject* parent, float z, bool autoClose, const ThemeSt
         GameObject* s =
             TriggerBox(name, "Untagged", door, {0, 0, at}, {kRoadWidth + 1.f, kSensorHeight, 2.f},
                        {0, kSensorHeight * 0.5f - 0.5f, 0});
-        s->layer = kDoorSensorLayer;
+        s->layer = ::run::kDoorSensorLayer;
         auto* d = s->AddComponent<DoorObj>();
         d->AutoClose = autoClose;
         d->TimeToOpen = 1.2f;
@@ -206,14 +207,14 @@ GameObject* BuildRoamerZone(GameObject* parent, float z0, float z1) {
     // the road, and nothing that looks along or down at the road ever meets it.
     GameObject* zone = TriggerBox("RoamerZone", "Wood", parent, {0, -0.8f, (z0 + z1) * 0.5f},
                                   {kRoadWidth, 1.2f, z1 - z0});
-    zone->layer = kRoamerZoneLayer;
+    zone->layer = ::run::kRoamerZoneLayer;
     return zone;
 }
 
 GameObject* BuildRoamingObstacle(Vector3 pos) {
     GameObject* roamer = Empty("RoamingObstacle", nullptr, pos);
     roamer->tag = "Obstacle";
-    roamer->layer = kRoamerLayer;
+    roamer->layer = ::run::kRoamerLayer;
     // From 0.6 under the road (where the "Wood" zones lie) to 2.2 above it.
     AddBox(roamer, true, {0, 0.8f, 0}, {8.f, 2.8f, 2.f});
     AddFrozenBody(roamer);

@@ -30,6 +30,7 @@
 #include "run/Gui_PlayArea.h"
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
+#include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
@@ -54,8 +55,8 @@ class RunFixture : public ::testing::Test {
         eng_.AddSubsystem<engine::Renderer>();
         scenes::run::RegisterCharacterTemplates(eng_.resources());
         for (int layer = 0; layer < 32; ++layer)
-            engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
-                                                  layer != scenes::run::kGroundLayer);
+            engine::Physics::IgnoreLayerCollision(run::kRunnerFeetLayer, layer,
+                                                  layer != run::kGroundLayer);
     }
     ~RunFixture() override {
         ResetRunState();
@@ -87,7 +88,7 @@ class RunFixture : public ::testing::Test {
     engine::GameObject* Road(float length = 4000.f) {
         engine::GameObject* g = engine::GameObject::Create("Ground");
         g->tag = "Ground";
-        g->layer = scenes::run::kGroundLayer;
+        g->layer = run::kGroundLayer;
         g->transform().setPosition({0, -0.5f, length * 0.5f - 50.f});
         g->AddComponent<engine::BoxCollider>()->setSize({33, 1, length});
         return g;

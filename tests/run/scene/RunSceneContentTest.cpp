@@ -8,6 +8,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "missions/missionsScript.h"
+#include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "run/trackobjects/MovingObstacle.h"
@@ -129,7 +130,7 @@ TEST_F(RunSceneContentTest, EverySegmentCarriesWhatItsContactsNeed) {
 }
 
 TEST_F(RunSceneContentTest, TheRunnersBodyIsThePlayerAndItsFeetAndProbeFollowItsLane) {
-    scenes::run::SetRunCollisionMatrix();
+    run::SetRunCollisionMatrix();
     Road();
     PlyerMStright* r = Runner();
     Frames(130);  // past the start's idle
