@@ -11,11 +11,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "run/Layers.h"
 #include "run/PlyerMStright.h"
+#include "run/PoseDriver.h"
+#include "run/track/LaneFollower.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
-#include "scenes/run/LaneFollower.h"
-#include "scenes/run/PoseDriver.h"
 
 namespace scenes::run {
 
@@ -25,6 +25,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::PoseDriver;
+using ::run::track::LaneFollower;
 
 enum class Headwear {
     Cap,

@@ -8,10 +8,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/TextMesh.h"
 #include "run/Layers.h"
+#include "run/track/Spinner.h"
 #include "run/trackobjects/CoinCheck.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 #include "run/trackobjects/cointRotation.h"
-#include "scenes/run/Spinner.h"
 
 namespace scenes::run {
 
@@ -20,6 +20,7 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::track::Spinner;
 
 constexpr PrimitiveType kCube = PrimitiveType::Cube;
 constexpr PrimitiveType kSphere = PrimitiveType::Sphere;

@@ -24,16 +24,16 @@
 #include "run/PlyerMStright.h"
 #include "run/TrackThemes.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/track/CoinSpinWindow.h"
+#include "run/track/ThemeSky.h"
+#include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/CoinSpinWindow.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Segments.h"
-#include "scenes/run/ThemeSky.h"
-#include "scenes/run/TrackCuller.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
@@ -44,6 +44,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using ::run::track::CoinSpinWindow;
+using ::run::track::ThemeSky;
+using ::run::track::TrackCuller;
 
 const Color kSky{0.56f, 0.74f, 0.92f};
 

@@ -1,4 +1,4 @@
-#include "scenes/run/ThemeSky.h"
+#include "run/track/ThemeSky.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 
-namespace scenes::run {
+namespace run::track {
 
 engine::Color ThemeSky::targetFor(float runnerZ) const {
     const LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
@@ -34,4 +34,4 @@ void ThemeSky::Update() {
     if (settings) settings->fogColor = sky;
 }
 
-}  // namespace scenes::run
+}  // namespace run::track

@@ -1,9 +1,9 @@
-#include "scenes/run/CoinSpinWindow.h"
+#include "run/track/CoinSpinWindow.h"
 
 #include "run/PlyerMStright.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 
-namespace scenes::run {
+namespace run::track {
 
 namespace {
 
@@ -39,4 +39,4 @@ void CoinSpinWindow::LateUpdate() {
     }
 }
 
-}  // namespace scenes::run
+}  // namespace run::track

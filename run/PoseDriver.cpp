@@ -1,11 +1,11 @@
-#include "scenes/run/PoseDriver.h"
+#include "run/PoseDriver.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 
-namespace scenes::run {
+namespace run {
 
 namespace {
 
@@ -120,4 +120,4 @@ void PoseDriver::apply(float) {
     f.setLocalPosition(p);
 }
 
-}  // namespace scenes::run
+}  // namespace run

@@ -17,7 +17,7 @@
 
 class RoatatCoinSet;
 
-namespace scenes::run {
+namespace run::track {
 
 class CoinSpinWindow : public engine::Behaviour {
   public:
@@ -36,4 +36,4 @@ class CoinSpinWindow : public engine::Behaviour {
     std::vector<Group> groups_;
 };
 
-}  // namespace scenes::run
+}  // namespace run::track

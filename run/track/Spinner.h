@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace scenes::run {
+namespace run::track {
 
 class Spinner : public engine::Behaviour {
   public:
@@ -23,4 +23,4 @@ class Spinner : public engine::Behaviour {
     float phase_ = 0.f;
 };
 
-}  // namespace scenes::run
+}  // namespace run::track

@@ -18,7 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-namespace scenes::run {
+namespace run {
 
 class PoseDriver : public engine::Behaviour {
   public:
@@ -49,4 +49,4 @@ class PoseDriver : public engine::Behaviour {
     float spin_ = 0;  // roll spin about x, degrees
 };
 
-}  // namespace scenes::run
+}  // namespace run

@@ -1,8 +1,8 @@
-#include "scenes/run/LaneFollower.h"
+#include "run/track/LaneFollower.h"
 
 #include <cmath>
 
-namespace scenes::run {
+namespace run::track {
 
 void LaneFollower::LateUpdate() {
     if (!body) return;
@@ -18,4 +18,4 @@ void LaneFollower::LateUpdate() {
     }
 }
 
-}  // namespace scenes::run
+}  // namespace run::track

@@ -1,11 +1,11 @@
-#include "scenes/run/Spinner.h"
+#include "run/track/Spinner.h"
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-namespace scenes::run {
+namespace run::track {
 
 void Spinner::Start() {
     baseY_ = transform().localPosition().y;
@@ -23,4 +23,4 @@ void Spinner::Update() {
     transform().setLocalPosition(p);
 }
 
-}  // namespace scenes::run
+}  // namespace run::track

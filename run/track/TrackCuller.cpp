@@ -1,8 +1,8 @@
-#include "scenes/run/TrackCuller.h"
+#include "run/track/TrackCuller.h"
 
 #include "run/PlyerMStright.h"
 
-namespace scenes::run {
+namespace run::track {
 
 void TrackCuller::LateUpdate() {
     const PlyerMStright* runner = PlyerMStright::playerStraight.get();
@@ -15,4 +15,4 @@ void TrackCuller::LateUpdate() {
     }
 }
 
-}  // namespace scenes::run
+}  // namespace run::track

@@ -17,7 +17,7 @@ class Camera;
 class RenderSettings;
 }  // namespace engine
 
-namespace scenes::run {
+namespace run::track {
 
 class ThemeSky : public engine::Behaviour {
   public:
@@ -34,4 +34,4 @@ class ThemeSky : public engine::Behaviour {
     engine::Color targetFor(float runnerZ) const;
 };
 
-}  // namespace scenes::run
+}  // namespace run::track

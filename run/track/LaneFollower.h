@@ -18,7 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-namespace scenes::run {
+namespace run::track {
 
 class LaneFollower : public engine::Behaviour {
   public:
@@ -28,4 +28,4 @@ class LaneFollower : public engine::Behaviour {
     void LateUpdate() override;
 };
 
-}  // namespace scenes::run
+}  // namespace run::track
