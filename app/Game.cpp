@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/interaction/PointerPress.h"
@@ -16,13 +17,12 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "platform/Application.h"
-#include "race/GSConfig.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
+#include "race/GSConfig.h"
 #include "scenes/Scenes.h"
-#include "scenes/run/Autoplay.h"
 
 namespace app {
 
@@ -105,7 +105,7 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
 }
 
 void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds, const scenes::run::AutoplayBot* bot) {
+                 double realSeconds, const bots::AutoplayBot* bot) {
     nlohmann::json report;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
@@ -175,8 +175,8 @@ int RunGame(const Options& options) {
     InstallEngine(e, o, prefs);
     scenes::RegisterAll(e);
 
-    std::unique_ptr<scenes::run::AutoplayBot> bot;
-    if (o.autoplay) bot = scenes::run::InstallAutoplay(e);
+    std::unique_ptr<bots::AutoplayBot> bot;
+    if (o.autoplay) bot = bots::InstallAutoplay(e);
 
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {

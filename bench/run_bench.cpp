@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bots/Autoplay.h"
+#include "bots/PickupTally.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,9 +25,7 @@
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
-#include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/run/RunState.h"
 
@@ -41,7 +41,7 @@ struct HeadlessRun {
     platform::PreferenceStore store{prefsFile};
     platform::PlayerPrefsInstaller installed{store};
     engine::Engine eng{Config()};
-    std::unique_ptr<scenes::run::AutoplayBot> bot;
+    std::unique_ptr<bots::AutoplayBot> bot;
 
     static engine::EngineConfig Config() {
         engine::EngineConfig c;
@@ -58,7 +58,7 @@ struct HeadlessRun {
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
         eng.LoadSceneNow(scenes::run::kSingleRunScene);
-        bot = scenes::run::InstallAutoplay(eng);
+        bot = bots::InstallAutoplay(eng);
         for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrame); ++i) eng.RunFrame(kFrame);
     }
     ~HeadlessRun() {

@@ -1,26 +1,27 @@
-#include "scenes/run/Autoplay.h"
+#include "bots/Autoplay.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "bots/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/Gui_PlayArea.h"
+#include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
-#include "scenes/run/Build.h"
-#include "scenes/run/PickupTally.h"
-#include "scenes/run/Segments.h"
 
-namespace scenes::run {
+namespace bots {
 
 namespace {
+
+using run::kLaneX;
 
 constexpr int kMaxLooks = 10;       // triggers looked through per scan
 constexpr float kScanHeight = 1.f;  // above the road: meets every hazard, misses the floor
@@ -50,9 +51,9 @@ constexpr int kPickupLookEvery = 4;
 // What the bot looks at: hazards and track triggers; solids, deep water, the roaming obstacle.
 constexpr int kTriggerMask = 1 << 0;
 constexpr int kSolidMask =
-    (1 << ::run::kGroundLayer) | (1 << ::run::kWaterLayer) | (1 << ::run::kRoamerLayer);
+    (1 << run::kGroundLayer) | (1 << run::kWaterLayer) | (1 << run::kRoamerLayer);
 constexpr int kHazardMask = kTriggerMask | kSolidMask;
-constexpr int kPickupMask = 1 << ::run::kPickupLayer;
+constexpr int kPickupMask = 1 << run::kPickupLayer;
 
 enum Direction { kLeft, kRight, kUp, kDown };
 
@@ -407,4 +408,4 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
     report["run"] = run;
 }
 
-}  // namespace scenes::run
+}  // namespace bots

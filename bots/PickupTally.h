@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-namespace scenes::run {
+namespace bots {
 
 class PickupTally : public engine::Behaviour {
   public:
@@ -39,4 +39,4 @@ class PickupTally : public engine::Behaviour {
     std::map<std::string, int> counts_;
 };
 
-}  // namespace scenes::run
+}  // namespace bots

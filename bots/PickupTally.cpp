@@ -1,11 +1,11 @@
-#include "scenes/run/PickupTally.h"
+#include "bots/PickupTally.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/physics/Collider.h"
 
-namespace scenes::run {
+namespace bots {
 
 namespace {
 
@@ -46,4 +46,4 @@ void PickupTally::LateUpdate() {
     candidates_.clear();
 }
 
-}  // namespace scenes::run
+}  // namespace bots

@@ -1,9 +1,9 @@
 // Autoplay — a bot that plays the player's runner through the player's own input path, and the
 // run's part of the exit report.
 //
-//     auto bot = scenes::run::InstallAutoplay(engine);      // feeds swipes from now on
+//     auto bot = bots::InstallAutoplay(engine);      // feeds swipes from now on
 //     ...
-//     scenes::run::FillRunReport(report, bot.get());        // report["run"] = {...}
+//     bots::FillRunReport(report, bot.get());        // report["run"] = {...}
 //
 // Every frame, before the frame's input is read, the bot looks down its lane (and the lanes beside
 // it) with ray casts from the runner's body and answers with a swipe queued on the engine's input
@@ -37,7 +37,7 @@ class InputState;
 
 class PlyerMStright;
 
-namespace scenes::run {
+namespace bots {
 
 class PickupTally;
 
@@ -124,4 +124,4 @@ std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine);
 // nothing when no run took place.
 void FillRunReport(nlohmann::json& report, const AutoplayBot* bot = nullptr);
 
-}  // namespace scenes::run
+}  // namespace bots
