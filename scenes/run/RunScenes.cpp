@@ -19,6 +19,7 @@
 #include "frontend/characterSelTween.h"
 #include "missions/missionsScript.h"
 #include "run/Gui_PlayArea.h"
+#include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/PlyerMStright.h"
@@ -44,6 +45,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using ::run::kLaneX;
 using ::run::track::CoinSpinWindow;
 using ::run::track::ThemeSky;
 using ::run::track::TrackCuller;

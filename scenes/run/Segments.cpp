@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
+#include "run/Lanes.h"
 #include "run/Layers.h"
 #include "scenes/run/SegmentContent.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using ::run::kLaneX;
 
 constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
 // Track triggers stand at the runner's standing height (a restore point there puts the runner on
@@ -93,8 +95,8 @@ GameObject* Road(const ThemeStyle& style, GameObject* root, float z0, float leng
                 return Overlaps(h, z, z + 8.f);
             });
             if (!overHole)
-                Block("Marking", road, {side * 5.5f, 0.01f, z + 4.f}, {0.35f, 0.02f, 8.f},
-                      style.marking);
+                Block("Marking", road, {side * ::run::kLaneWidth * 0.5f, 0.01f, z + 4.f},
+                      {0.35f, 0.02f, 8.f}, style.marking);
         }
     }
     return road;

@@ -1,7 +1,7 @@
 // Segments — the track pieces of the run scenes.
 //
 // A segment is laid out along +z from its origin, `kSegmentLength` long, three lanes wide (lane
-// centres x = -11, 0, 11 on a road 33 wide, its top at y = 0). Its children, in order:
+// centres at run::kLaneX on a road 33 wide, its top at y = 0). Its children, in order:
 //   0 "EndPos"       the end anchor where the next segment attaches (first child, as the track
 //                    builder expects)
 //   1 "Triggers"     holds the changeover trigger "nextChanger" 20 units in, across the road,
@@ -38,7 +38,6 @@ namespace scenes::run {
 
 inline constexpr float kSegmentLength = 240.f;
 inline constexpr float kRoadHalfWidth = 16.5f;
-inline constexpr float kLaneX[3] = {-11.f, 0.f, 11.f};
 inline constexpr float kStandHeight = 3.5f;  // the runner object's y when it stands on the road
 inline constexpr float kChangerZ = 20.f;
 inline constexpr float kHazardRows[3] = {60.f, 130.f, 200.f};

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TextMesh.h"
+#include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/MovingObstacle.h"
@@ -20,6 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::kLaneX;
 
 constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
 constexpr float kPi = 3.14159265f;
@@ -120,11 +122,12 @@ GameObject* BuildDeepWater(GameObject* parent, float laneX, float z0, float z1) 
     const float length = z1 - z0;
     GameObject* water =
         TriggerBox("DeepWater", "Fluid", parent, {laneX, 0, (z0 + z1) * 0.5f},
-                   {11.f, kWaterTop + 6.f, length}, {0, (kWaterTop - 6.f) * 0.5f, 0});
+                   {::run::kLaneWidth, kWaterTop + 6.f, length}, {0, (kWaterTop - 6.f) * 0.5f, 0});
     water->layer = ::run::kWaterLayer;
-    Block("Surface", water, {0, -0.35f, 0}, {11.f, 0.1f, length},
+    Block("Surface", water, {0, -0.35f, 0}, {::run::kLaneWidth, 0.1f, length},
           Glass({0.15f, 0.5f, 0.95f, 0.75f}));
-    Block("Depth", water, {0, -4.f, 0}, {11.f, 0.2f, length}, Lit({0.05f, 0.2f, 0.45f}));
+    Block("Depth", water, {0, -4.f, 0}, {::run::kLaneWidth, 0.2f, length},
+          Lit({0.05f, 0.2f, 0.45f}));
     return water;
 }
 

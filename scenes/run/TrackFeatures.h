@@ -1,6 +1,6 @@
 // TrackFeatures — the track's furniture beyond the plain jump and roll hazards, as the segments
 // place it. Positions are local to `parent` (a segment, or the scene when null); lanes are at
-// kLaneX, the road's top at y = 0.
+// run::kLaneX, the road's top at y = 0.
 //
 //   Crate          "Box005": a solid stack of crates on the ground layer; running into it kills
 //                  (change lanes)
