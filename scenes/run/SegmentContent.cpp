@@ -4,7 +4,7 @@
 #include <array>
 
 #include "run/Lanes.h"
-#include "scenes/run/Segments.h"
+#include "scenes/run/SegmentLayout.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {

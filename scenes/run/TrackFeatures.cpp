@@ -12,7 +12,7 @@
 #include "run/trackobjects/MovingObstacle.h"
 #include "run/trackobjects/Obstacle.h"
 #include "run/trackobjects/jumpingObject.h"
-#include "scenes/run/Segments.h"
+#include "scenes/run/SegmentLayout.h"
 
 namespace scenes::run {
 
@@ -23,10 +23,13 @@ using engine::PrimitiveType;
 using engine::Vector3;
 using ::run::kLaneX;
 
-constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
 constexpr float kPi = 3.14159265f;
-// Sensors of the door reach from the road to above a booster flight, like the track's triggers.
-constexpr float kSensorHeight = 64.f;
+// Track triggers, door sensors and the finish reach from the road to well above a booster flight
+// (40 up), so no jump, however high, passes over one.
+constexpr float kTriggerHeight = 64.f;
+// Track triggers stand at the runner's standing height (a restore point there puts the runner on
+// the road), so their box is lowered to meet the road.
+const Vector3 kTrackTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f, 0};
 
 // Yellow and black warning stripes along x.
 void WarningStripes(GameObject* parent, Vector3 center, float width, float depth) {
@@ -38,6 +41,32 @@ void WarningStripes(GameObject* parent, Vector3 center, float width, float depth
 }
 
 }  // namespace
+
+GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
+                              float z, float depth) {
+    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
+                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTrackTriggerCenter);
+}
+
+GameObject* BuildJumpHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
+                            float width) {
+    GameObject* h = Empty("Obstacle", parent, position);
+    h->tag = "Obstacle";
+    AddBox(h, true, {0, 1.1f, 0}, {width, 2.2f, 1.2f});
+    style.jumpLook(h, width);
+    return h;
+}
+
+GameObject* BuildRollHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
+                            float width) {
+    GameObject* h = Empty("RollBar", parent, position);
+    h->tag = "SlideObstacle";
+    // The volume reaches down to the road: standing or rolling, the runner touches it, and the
+    // roll decides whether it survives.
+    AddBox(h, true, {0, 2.25f, 0}, {width, 4.5f, 1.5f});
+    style.rollLook(h, width);
+    return h;
+}
 
 GameObject* BuildCrate(GameObject* parent, Vector3 pos) {
     GameObject* crate = Empty("Box005", parent, pos);
@@ -150,8 +179,8 @@ GameObject* BuildDoor(GameObject* parent, float z, bool autoClose, const ThemeSt
     }
     auto sensor = [&](const char* name, float at) {
         GameObject* s =
-            TriggerBox(name, "Untagged", door, {0, 0, at}, {kRoadWidth + 1.f, kSensorHeight, 2.f},
-                       {0, kSensorHeight * 0.5f - 0.5f, 0});
+            TriggerBox(name, "Untagged", door, {0, 0, at}, {kRoadWidth + 1.f, kTriggerHeight, 2.f},
+                       {0, kTriggerHeight * 0.5f - 0.5f, 0});
         s->layer = ::run::kDoorSensorLayer;
         auto* d = s->AddComponent<DoorObj>();
         d->AutoClose = autoClose;
@@ -238,8 +267,8 @@ GameObject* BuildRoamingObstacle(Vector3 pos) {
 
 GameObject* BuildFinish(float z) {
     GameObject* finish =
-        TriggerBox("Finish", "TheEnd", nullptr, {0, 0, z}, {kRoadWidth + 1.f, kSensorHeight, 3.f},
-                   {0, kSensorHeight * 0.5f - 1.f, 0});
+        TriggerBox("Finish", "TheEnd", nullptr, {0, 0, z}, {kRoadWidth + 1.f, kTriggerHeight, 3.f},
+                   {0, kTriggerHeight * 0.5f - 1.f, 0});
     const auto post = Lit({0.9f, 0.9f, 0.92f});
     const auto black = Lit({0.08f, 0.08f, 0.08f}), white = Lit({1.f, 1.f, 1.f});
     for (float side : {-1.f, 1.f})

@@ -9,7 +9,8 @@
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
 #include "run/RunnerRules.h"
-#include "scenes/run/Segments.h"
+#include "scenes/run/SegmentLayout.h"
+#include "scenes/run/TrackFeatures.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace {
