@@ -1,9 +1,8 @@
-// Autoplay — a bot that plays the player's runner through the player's own input path, and the
-// run's part of the exit report.
+// Autoplay — a bot that plays the player's runner through the player's own input path.
 //
 //     auto bot = bots::InstallAutoplay(engine);      // feeds swipes from now on
 //     ...
-//     bots::FillRunReport(report, bot.get());        // report["run"] = {...}
+//     bots::FillRunReport(report, bot.get());        // its counts in the report (RunReport)
 //
 // Every frame, before the frame's input is read, the bot looks down its lane (and the lanes beside
 // it) with ray casts from the runner's body and answers with a swipe queued on the engine's input
@@ -24,8 +23,6 @@
 
 #include <memory>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -117,11 +114,5 @@ class AutoplayBot {
 
 // Installs a bot on the engine's input hook.
 std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine);
-
-// Adds report["run"]: distance (the camera's count), segments placed, final speed, the run's coins
-// (as the HUD counts them), and, when a bot played, its deaths and moves, the keys and the pickups
-// collected by kind ("pickups": {"Coin": n, "Booster": n, ...}) and the power-ups in all. Adds
-// nothing when no run took place.
-void FillRunReport(nlohmann::json& report, const AutoplayBot* bot = nullptr);
 
 }  // namespace bots

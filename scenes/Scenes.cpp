@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "bots/Autoplay.h"
+#include "bots/RunReport.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"

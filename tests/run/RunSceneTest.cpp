@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bots/Autoplay.h"
+#include "bots/RunReport.h"
 #include "engine/core/Log.h"
 #include "scenes/run/RunScenes.h"
 #include "tests/run/RunTestSupport.h"

@@ -8,6 +8,7 @@
 
 #include "bots/Autoplay.h"
 #include "bots/PickupTally.h"
+#include "bots/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/missionsScript.h"
 #include "run/Layers.h"
