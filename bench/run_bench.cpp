@@ -22,7 +22,7 @@
 #include "platform/PreferenceStore.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/PickupTally.h"

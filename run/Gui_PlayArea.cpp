@@ -14,7 +14,7 @@
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 constexpr int kVideoReviveLimit = 3;

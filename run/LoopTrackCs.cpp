@@ -16,8 +16,8 @@
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
-#include "run/PlyerMStright.h"
 #include "run/TrackThemes.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"

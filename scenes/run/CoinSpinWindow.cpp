@@ -1,6 +1,6 @@
 #include "scenes/run/CoinSpinWindow.h"
 
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 
 namespace scenes::run {

@@ -1,6 +1,6 @@
 #include "scenes/run/TrackCuller.h"
 
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace scenes::run {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
-#include "run/RunnerRules.h"
+#include "run/runner/RunnerRules.h"
 #include "scenes/run/Segments.h"
 #include "tests/run/RunTestSupport.h"
 

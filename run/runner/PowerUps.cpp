@@ -12,8 +12,8 @@
 #include "frontend/BGSoundManager.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 #include <algorithm>
 #include <cmath>

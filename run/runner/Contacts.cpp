@@ -25,8 +25,8 @@
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
 #include "run/PickupRules.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 

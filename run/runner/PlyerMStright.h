@@ -38,7 +38,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "race/BasePlayerForMulti.h"
-#include "run/RunnerRules.h"
+#include "run/runner/RunnerRules.h"
 
 namespace engine {
 class AudioClip;

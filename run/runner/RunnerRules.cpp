@@ -1,4 +1,4 @@
-#include "run/RunnerRules.h"
+#include "run/runner/RunnerRules.h"
 
 #include <cmath>
 
