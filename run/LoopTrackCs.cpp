@@ -45,8 +45,8 @@ void LoopTrackCs::Start() {
     if (MenuPage::isSinglePlayer) createPlayer();
     findRunnerParts();
 
-    AllTracksRandomNum = engine::Random::Range(0, track::kDrawnThemeLists);
-    const auto& lists = track::ThemeLists();
+    AllTracksRandomNum = engine::Random::Range(0, run::track::kDrawnThemeLists);
+    const auto& lists = run::track::ThemeLists();
     for (std::size_t i = 0; i < AllTracksDataList.size(); ++i)
         AllTracksDataList[i].TrackData = lists[i];
     // The first theme of list 1 (2) is taken as a segment index as it stands; the first cycle
@@ -141,15 +141,16 @@ void LoopTrackCs::TrackChanger() {
 
 void LoopTrackCs::speedUpRunner() {
     PlyerMStright* runner = PlyerMStright::playerStraight.get();
-    if (!runner || !track::ShouldSpeedUp(runner->PlayerVelocity)) return;
-    runner->PlayerVelocity += track::kSpeedStep;
+    if (!runner || !run::track::ShouldSpeedUp(runner->PlayerVelocity)) return;
+    runner->PlayerVelocity += run::track::kSpeedStep;
     playerGoingSpeed = runner->PlayerVelocity;
-    if (runner->anim) runner->anim->speed += track::kAnimSpeedStep;
+    if (runner->anim) runner->anim->speed += run::track::kAnimSpeedStep;
 }
 
 void LoopTrackCs::chooseSegment() {
     const auto& list = AllTracksDataList[static_cast<std::size_t>(AllTracksRandomNum)].TrackData;
-    const track::SegmentChoice next = track::ChooseSegment(randomTheme, ComingTimes, numm, list);
+    const run::track::SegmentChoice next =
+        run::track::ChooseSegment(randomTheme, ComingTimes, numm, list);
     randomTheme = next.randomTheme;
     numm = next.numm;
 }
@@ -211,7 +212,7 @@ void LoopTrackCs::starsCalculations() {
 
 void LoopTrackCs::DeactivePrevTheme() {
     engine::GameObject* previous = lastTheme.get();
-    engine::GameObject* flight = At(track1.themes, track::kFlightSegment);
+    engine::GameObject* flight = At(track1.themes, run::track::kFlightSegment);
     if (!previous || !flight) return;
     previous->SetActive(false);
     flight->SetActive(true);
