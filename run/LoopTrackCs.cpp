@@ -16,6 +16,7 @@
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
+#include "race/RaceStage.h"
 #include "run/TrackThemes.h"
 #include "run/runner/PlyerMStright.h"
 
@@ -25,6 +26,13 @@ engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list,
     if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
     return list[static_cast<std::size_t>(index)].get();
 }
+
+// A runner's finish (race/) turns the live track's light.
+engine::Light* LiveTrackLight() {
+    LoopTrackCs* track = LoopTrackCs::looptrackCs.get();
+    return track ? track->directionLight.get() : nullptr;
+}
+[[maybe_unused]] const bool kFinishLightProvided = race::ProvideFinishLight(&LiveTrackLight);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
+#include "race/RaceStage.h"
 #include "run/Gui_PlayArea.h"
 #include "run/runner/PlyerMStright.h"
 
@@ -16,6 +17,14 @@ namespace {
 PlyerMStright* playerRunner() {
     return PlyerMStright::playerStraight.get();
 }
+
+// The race manager (race/) places ranked racers on the live camera's podium.
+engine::GameObject* LivePodiumPlace(int rank) {
+    SmoothFollowCs* camera = SmoothFollowCs::mee.get();
+    if (!camera || rank < 1 || rank > static_cast<int>(camera->rankspos.size())) return nullptr;
+    return camera->rankspos[static_cast<std::size_t>(rank - 1)].get();
+}
+[[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
 
 }  // namespace
 
