@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 class SmoothFollowCs : public engine::Behaviour {
@@ -23,6 +24,11 @@ class SmoothFollowCs : public engine::Behaviour {
     static inline engine::Ref<SmoothFollowCs> mee;
     // The run's distance, read by the HUD and the result page.
     static inline int distanceTraveled = 0;
+    static void ResetClassState() {
+        mee.reset();
+        distanceTraveled = 0;
+    }
+    LR_CLASS_STATE(SmoothFollowCs);
 
     engine::Ref<engine::GameObject> target;       // what is followed; the runner's body when unset
     float distance = 14.43f;                      // how far behind the target the follow point lies
