@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "race/RaceStage.h"
@@ -27,6 +28,22 @@ engine::GameObject* LivePodiumPlace(int rank) {
 [[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
 
 }  // namespace
+
+run::RunCamera* run::RunCamera::Live() {
+    return SmoothFollowCs::mee.get();
+}
+
+void SmoothFollowCs::GlideTo(const engine::Vector3& view, float seconds) {
+    if (_mcam) engine::Tween::MoveTo(_mcam.get(), view).Time(seconds).Start();
+}
+
+void SmoothFollowCs::LeaveGround() {
+    runOnGround = false;
+}
+
+void SmoothFollowCs::ParkMagnetIcon() {
+    if (magnetIcon) magnetIcon->transform().setPosition({0, 0, 0});
+}
 
 void SmoothFollowCs::Start() {
     if (PlyerMStright* r = playerRunner())

@@ -24,7 +24,7 @@
 #include "race/PelkMultiManager.h"
 #include "run/PickupRules.h"
 #include "run/RunHud.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "run/camera/RunCamera.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/runner/detail/RunnerShared.h"
 
@@ -181,7 +181,7 @@ PlyerMStright::Flow PlyerMStright::onKey(engine::Collider& other) {
 }
 
 PlyerMStright::Flow PlyerMStright::onRamp(engine::Collider&) {
-    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get()) cam->runOnGround = false;
+    if (run::RunCamera* cam = run::RunCamera::Live()) cam->LeaveGround();
     if (engine::Transform* b = body()) playerY = b->position().y;
     return Flow::Next;
 }

@@ -5,11 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Window.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/Tween.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "run/RunHud.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "run/camera/RunCamera.h"
 #include "run/runner/detail/RunnerShared.h"
 
 using namespace run::runner;
@@ -156,11 +155,10 @@ void PlyerMStright::Restart2() {
     }
     ShieldEnd();
     BoosterEnd();
-    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get(); cam && cam->_mcam) {
+    if (run::RunCamera* cam = run::RunCamera::Live()) {
         const engine::Vector3 p = transform().position();
-        const engine::Vector3 view{p.x, p.y + tuning::kRestoreCameraUp,
-                                   p.z - tuning::kRestoreCameraBack};
-        engine::Tween::MoveTo(cam->_mcam.get(), view).Time(tuning::kRestoreCameraGlide).Start();
+        cam->GlideTo({p.x, p.y + tuning::kRestoreCameraUp, p.z - tuning::kRestoreCameraBack},
+                     tuning::kRestoreCameraGlide);
     }
     if (RunHud* hud = RunHud::Live()) PlayEffect(hud->SoundClip(RunHud::Sound::PowerUp2));
     if (!MenuPage::isSinglePlayer) {

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "frontend/BGSoundManager.h"
 #include "run/RunHud.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "run/camera/RunCamera.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/runner/detail/RunnerShared.h"
 
@@ -132,8 +132,7 @@ engine::Coroutine PlyerMStright::magnetTimer() {
     co_await engine::WaitForSeconds(tuning::kMagnetSeconds);
     magnetEnabled = false;
     // The pulled coins park the icon above the runner; it goes back out of the way.
-    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get(); cam && cam->magnetIcon)
-        cam->magnetIcon->transform().setPosition({0, 0, 0});
+    if (run::RunCamera* cam = run::RunCamera::Live()) cam->ParkMagnetIcon();
 }
 
 void PlyerMStright::startCoinDoubler() {
