@@ -16,9 +16,10 @@
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
+#include "race/BasePlayerForMulti.h"
 #include "race/RaceStage.h"
 #include "run/TrackThemes.h"
-#include "run/runner/PlyerMStright.h"
+#include "run/runner/TrackRunner.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void LoopTrackCs::createPlayer() {
     if (!obj) return;
     playerObj = obj;
     for (auto* runner : obj->GetComponents<BasePlayerForMulti>())
-        runner->setEnabled(dynamic_cast<PlyerMStright*>(runner) != nullptr);
+        runner->setEnabled(dynamic_cast<run::TrackRunner*>(runner) != nullptr);
     if (playerStartPos) obj->transform().setPosition(playerStartPos->transform().position());
 }
 
@@ -123,9 +124,7 @@ void LoopTrackCs::findRunnerParts() {
 
 void LoopTrackCs::Update() {
     if (MenuPage::isSinglePlayer) return;
-    PlyerMStright* runner = PlyerMStright::playerStraight.get();
-    if (runner && runner->playerArrow && !runner->playerArrow->activeSelf())
-        runner->playerArrow->SetActive(true);
+    if (run::TrackRunner* runner = run::TrackRunner::Live()) runner->ShowRaceMarker();
 }
 
 void LoopTrackCs::TrackChanger() {
@@ -148,11 +147,10 @@ void LoopTrackCs::TrackChanger() {
 }
 
 void LoopTrackCs::speedUpRunner() {
-    PlyerMStright* runner = PlyerMStright::playerStraight.get();
-    if (!runner || !run::track::ShouldSpeedUp(runner->PlayerVelocity)) return;
-    runner->PlayerVelocity += run::track::kSpeedStep;
-    playerGoingSpeed = runner->PlayerVelocity;
-    if (runner->anim) runner->anim->speed += run::track::kAnimSpeedStep;
+    run::TrackRunner* runner = run::TrackRunner::Live();
+    if (!runner || !run::track::ShouldSpeedUp(runner->ForwardSpeed())) return;
+    runner->SpeedUp(run::track::kSpeedStep, run::track::kAnimSpeedStep);
+    playerGoingSpeed = runner->ForwardSpeed();
 }
 
 void LoopTrackCs::chooseSegment() {

@@ -85,6 +85,22 @@ void PlyerMStright::startRunning() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the track builder asks of the player's runner
+
+run::TrackRunner* run::TrackRunner::Live() {
+    return PlyerMStright::playerStraight.get();
+}
+
+void PlyerMStright::SpeedUp(float speedStep, float animSpeedStep) {
+    PlayerVelocity += speedStep;
+    if (anim) anim->speed += animSpeedStep;
+}
+
+void PlyerMStright::ShowRaceMarker() {
+    if (playerArrow && !playerArrow->activeSelf()) playerArrow->SetActive(true);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Falling, death and restore
 
 void PlyerMStright::startFallRoutine() {

@@ -34,7 +34,8 @@
 //   PowerUps.cpp        booster, shield, magnet and coin doubler
 //   Tuning.h            the numbers, named, with their units
 //   RunnerRules.h       the pure rules (swipes, gravity ramp, lane easing, restore lanes)
-// The runner reaches the HUD only through run::RunHud (run/RunHud.h).
+// The runner reaches the HUD only through run::RunHud (run/RunHud.h) and the camera only through
+// run::RunCamera; the track builder reaches the runner only through run::TrackRunner.
 #pragma once
 
 #include <array>
@@ -49,6 +50,7 @@
 #include "race/BasePlayerForMulti.h"
 #include "run/Lanes.h"
 #include "run/runner/RunnerRules.h"
+#include "run/runner/TrackRunner.h"
 
 namespace engine {
 class AudioClip;
@@ -58,7 +60,7 @@ class Rigidbody;
 struct Collision;
 }  // namespace engine
 
-class PlyerMStright : public BasePlayerForMulti {
+class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
   public:
     // --- Class-level state ---
     static inline engine::Ref<PlyerMStright> playerStraight;  // the player's runner
@@ -155,6 +157,11 @@ class PlyerMStright : public BasePlayerForMulti {
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     const engine::MethodTable& methodTable() const override;
+
+    // --- run::TrackRunner (the track builder's view) ---
+    float ForwardSpeed() const override { return PlayerVelocity; }
+    void SpeedUp(float speedStep, float animSpeedStep) override;
+    void ShowRaceMarker() override;
 
     // The animator bool names this runner drives.
     static constexpr const char* kMoveFlags[] = {"Jump", "LeftTurn", "RightTurn", "Roll", "Dead"};
