@@ -61,19 +61,19 @@ inline constexpr float kSlideRollClear = 0.2f;  // the slide's roll pose ends th
 inline constexpr float kJumpSoundVolume = 90.f;  // the sound service's volume after a jump, percent
 
 // --- Power-ups ---
-inline constexpr float kShieldSeconds = 5.f;
-inline constexpr float kMagnetSeconds = 8.f;
-inline constexpr float kDoublerSeconds = 10.f;
-inline constexpr float kBoosterLift = 40.f;    // the runner object rises this much into the flight
-inline constexpr float kFlyingBodyY = 3.f;     // the body's local height in flight ...
-inline constexpr float kRestingBodyY = -2.5f;  // ... and on foot
-inline constexpr float kBodyLiftTime = 2.f;    // the body's rise into flight (s) ...
-inline constexpr float kBodyDropTime = 0.5f;   // ... and its drop after it (s)
-inline constexpr float kFlightCoinsUp =
-    50.f;  // flight coin rows rise to meet the flying runner ...
-inline constexpr float kFlightCoinsDown = 5.f;   // ... and settle after the flight
-inline constexpr float kFlightCoinsTime = 0.5f;  // either move (s)
-inline constexpr float kBoosterMusicPitch = 1.3f;
-inline constexpr float kBoosterSpeedFactor = 2.f;  // forward speed during a booster
+inline constexpr float kShieldSeconds = 5.f;    // the revive shield (s)
+inline constexpr float kMagnetSeconds = 8.f;    // one magnet (s)
+inline constexpr float kDoublerSeconds = 10.f;  // one coin doubler (s)
+inline constexpr float kBoosterLift = 40.f;     // the runner object rises this much into the flight
+inline constexpr float kFlyingBodyY = 3.f;      // the body's local height in flight ...
+inline constexpr float kRestingBodyY = -2.5f;   // ... and on foot
+inline constexpr float kBodyLiftTime = 2.f;     // the body's rise into flight (s) ...
+inline constexpr float kBodyDropTime = 0.5f;    // ... and its drop after it (s)
+// Flight coin rows rise to meet the flying runner and settle after the flight (local y, s).
+inline constexpr float kFlightCoinsUp = 50.f;
+inline constexpr float kFlightCoinsDown = 5.f;
+inline constexpr float kFlightCoinsTime = 0.5f;
+inline constexpr float kBoosterMusicPitch = 1.3f;  // the music's pitch during a booster
+inline constexpr float kBoosterSpeedFactor = 2.f;  // forward speed during a booster, x
 
 }  // namespace run::runner::tuning
