@@ -24,7 +24,7 @@
 #include "platform/PreferenceStore.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/run/RunState.h"

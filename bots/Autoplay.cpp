@@ -13,7 +13,7 @@
 #include "run/Gui_PlayArea.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace bots {
 

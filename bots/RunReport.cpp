@@ -4,7 +4,7 @@
 #include "bots/PickupTally.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
 
 namespace bots {

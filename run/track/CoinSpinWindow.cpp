@@ -1,6 +1,6 @@
 #include "run/track/CoinSpinWindow.h"
 
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 
 namespace run::track {

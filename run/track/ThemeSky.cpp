@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace run::track {
 

@@ -1,6 +1,6 @@
 #include "run/track/TrackCuller.h"
 
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace run::track {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/Layers.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/PoseDriver.h"
 #include "run/track/LaneFollower.h"
 #include "run/trackobjects/KillObjTrigger.h"

@@ -22,9 +22,9 @@
 #include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/TrackThemes.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/track/CoinSpinWindow.h"
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
@@ -92,9 +92,9 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     sky->settings = fog;
     sky->startSky = book.theme(1).sky;
     sky->segmentLength = kSegmentLength;
-    for (int i = 0; i < track::kSegmentCount; ++i)
-        sky->segmentSky.push_back(i == track::kFlightSegment ? book.flight().sky
-                                                             : book.theme(i / 2 + 1).sky);
+    for (int i = 0; i < ::run::track::kSegmentCount; ++i)
+        sky->segmentSky.push_back(i == ::run::track::kFlightSegment ? book.flight().sky
+                                                                    : book.theme(i / 2 + 1).sky);
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
@@ -261,11 +261,11 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
-        for (int index = 0; index < track::kSegmentCount; ++index) {
+        for (int index = 0; index < ::run::track::kSegmentCount; ++index) {
             SegmentParts parts = BuildSegment(book, kit, index, group);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
-            if (index != track::kFlightSegment) continue;
+            if (index != ::run::track::kFlightSegment) continue;
             // Both copies of the flight segment fly their coins up to the runner; copy 1's two
             // road pieces come first.
             for (auto* road : parts.roads) builder->SafeThemeRoads.push_back(road);

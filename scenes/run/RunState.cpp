@@ -8,8 +8,8 @@
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace scenes::run {
 

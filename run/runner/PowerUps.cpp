@@ -10,33 +10,23 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "frontend/BGSoundManager.h"
-#include "run/Gui_PlayArea.h"
-#include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "run/RunHud.h"
+#include "run/camera/RunCamera.h"
+#include "run/runner/PlyerMStright.h"
+#include "run/runner/detail/RunnerShared.h"
+
+using namespace run::runner;
+using namespace run::runner::detail;
+using run::RunHud;
 
 namespace {
-
-constexpr float kShieldSeconds = 5.f;
-constexpr float kMagnetSeconds = 8.f;
-constexpr float kDoublerSeconds = 10.f;
-constexpr float kSpringWindow = 0.6f;    // the spring launch counts as a jump this long
-constexpr float kBoosterLift = 40.f;     // the runner object rises this much into the flight lane
-constexpr float kFlyingBodyY = 3.f;      // the body's local height in flight ...
-constexpr float kRestingBodyY = -2.5f;   // ... and on foot
-constexpr float kFlightCoinsUp = 50.f;   // flight coin rows rise to meet the flying runner ...
-constexpr float kFlightCoinsDown = 5.f;  // ... and settle after the flight
-constexpr float kBoosterMusicPitch = 1.3f;
-constexpr float kPushBack = 200.f;
-
-Gui_PlayArea* Hud() {
-    return Gui_PlayArea::gui.get();
-}
 
 void MoveFlightCoins(LoopTrackCs& builder, float localY) {
     for (auto& coins : builder.SafeThemeCoins)
         if (coins)
-            engine::Tween::MoveLocalTo(coins.get(), engine::Axes{.y = localY}).Time(0.5f).Start();
+            engine::Tween::MoveLocalTo(coins.get(), engine::Axes{.y = localY})
+                .Time(tuning::kFlightCoinsTime)
+                .Start();
 }
 
 }  // namespace
@@ -49,30 +39,32 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
     boosterEnabled = true;
     engine::Physics::setGravity({0, 0, 0});
     if (anim) anim->SetBool("Fly", true);
-    silenceRunningLoop();
+    SilenceRunningLoop();
 
-    LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
-    if (builder) MoveFlightCoins(*builder, kFlightCoinsUp);
-    Gui_PlayArea* hud = Hud();
-    if (hud && hud->powerUpSound) {
-        if (hud->powerUpSound2) Gui_PlayArea::PlayEffect(hud->powerUpSound2);
-        if (BGSoundManager* bg = BGSoundManager::Instance()) bg->SetPitch(kBoosterMusicPitch);
+    LoopTrackCs* builder = Track();
+    if (builder) MoveFlightCoins(*builder, tuning::kFlightCoinsUp);
+    RunHud* hud = RunHud::Live();
+    if (hud && hud->SoundClip(RunHud::Sound::PowerUp)) {
+        if (const RunHud::Clip& whoosh = hud->SoundClip(RunHud::Sound::PowerUp2))
+            PlayEffect(whoosh);
+        if (BGSoundManager* bg = BGSoundManager::Instance())
+            bg->SetPitch(tuning::kBoosterMusicPitch);
     }
 
     if (myplayer)
-        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = kFlyingBodyY})
-            .Time(2.f)
+        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = tuning::kFlyingBodyY})
+            .Time(tuning::kBodyLiftTime)
             .Start();
-    transform().Translate({0, kBoosterLift, 0});
+    transform().Translate({0, tuning::kBoosterLift, 0});
 
-    if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), true);
+    if (hud) hud->ShowIcon(RunHud::Icon::Booster, true);
     Invoke("BoosterEnd", static_cast<float>(boosterDelay));
-    PlayerVelocity *= 2.f;
-    drainBoosterBar(static_cast<float>(boosterDelay));
+    PlayerVelocity *= tuning::kBoosterSpeedFactor;
+    if (hud) hud->DrainTimerBar(static_cast<float>(boosterDelay));
 
     // The booster leaves its anchor; the track builder hangs it on another one when it places it.
     booster.transform().SetParent(nullptr, true);
-    booster.transform().Translate({0, 0, -kPushBack});
+    PushBack(booster);
 
     if (builder) {
         builder->isSpecialTheme = true;
@@ -85,25 +77,24 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
 
 void PlyerMStright::BoosterEnd() {
     // A restore ends the booster whether or not one runs; only a running one gives its speed back.
-    if (boosterEnabled) PlayerVelocity *= 0.5f;
-    Gui_PlayArea* hud = Hud();
-    if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), false);
-    LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
+    if (boosterEnabled) PlayerVelocity /= tuning::kBoosterSpeedFactor;
+    if (RunHud* hud = RunHud::Live()) hud->ShowIcon(RunHud::Icon::Booster, false);
+    LoopTrackCs* builder = Track();
     if (builder) builder->isSpecialTheme = false;
     boosterEnabled = false;
     if (anim) anim->SetBool("Fly", false);
     if (BGSoundManager* bg = BGSoundManager::Instance()) bg->SetPitch(1.f);
     // Gravity comes back through the per-frame ramp.
     if (myplayer)
-        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = kRestingBodyY})
-            .Time(0.5f)
+        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = tuning::kRestingBodyY})
+            .Time(tuning::kBodyDropTime)
             .Start();
     if (boosterRocket) boosterRocket->SetActive(false);
-    StartCoroutine(comeDown(0.1f));
+    StartCoroutine(comeDown(tuning::kPoseClearTime));
     if (!builder) return;
     for (std::size_t i = 0; i < builder->SafeThemeRoads.size() && i < 2; ++i)
         if (auto* road = builder->SafeThemeRoads[i].get()) road->setEnabled(true);
-    MoveFlightCoins(*builder, kFlightCoinsDown);
+    MoveFlightCoins(*builder, tuning::kFlightCoinsDown);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,22 +102,22 @@ void PlyerMStright::BoosterEnd() {
 
 void PlyerMStright::shieldEnableFun() {
     if (boosterEnabled) return;
-    Gui_PlayArea* hud = Hud();
-    if (hud) Gui_PlayArea::SetShown(hud->shieldIcon.get(), true);
+    RunHud* hud = RunHud::Live();
+    if (hud) hud->ShowIcon(RunHud::Icon::Shield, true);
     if (MyRigidBody) MyRigidBody->setVelocity({0, 0, 0});
     shieldEnabled = true;
     Isjumpimg = false;
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
+    if (LoopTrackCs* builder = Track(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(true);
-    Invoke("ShieldEnd", kShieldSeconds);
-    drainBoosterBar(kShieldSeconds);
+    Invoke("ShieldEnd", tuning::kShieldSeconds);
+    if (hud) hud->DrainTimerBar(tuning::kShieldSeconds);
 }
 
 void PlyerMStright::ShieldEnd() {
     shieldEnabled = false;
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
+    if (LoopTrackCs* builder = Track(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(false);
-    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->shieldIcon.get(), false);
+    if (RunHud* hud = RunHud::Live()) hud->ShowIcon(RunHud::Icon::Shield, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -138,43 +129,30 @@ void PlyerMStright::startMagnet() {
 }
 
 engine::Coroutine PlyerMStright::magnetTimer() {
-    co_await engine::WaitForSeconds(kMagnetSeconds);
+    co_await engine::WaitForSeconds(tuning::kMagnetSeconds);
     magnetEnabled = false;
     // The pulled coins park the icon above the runner; it goes back out of the way.
-    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get(); cam && cam->magnetIcon)
-        cam->magnetIcon->transform().setPosition({0, 0, 0});
+    if (run::RunCamera* cam = run::RunCamera::Live()) cam->ParkMagnetIcon();
 }
 
 void PlyerMStright::startCoinDoubler() {
     coinDoubler = true;
-    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), true);
+    RunHud* hud = RunHud::Live();
+    if (hud) hud->ShowIcon(RunHud::Icon::CoinDoubler, true);
     StartCoroutine(coinDoublerTimer());
-    drainBoosterBar(kDoublerSeconds);
+    if (hud) hud->DrainTimerBar(tuning::kDoublerSeconds);
 }
 
 engine::Coroutine PlyerMStright::coinDoublerTimer() {
-    co_await engine::WaitForSeconds(kDoublerSeconds);
+    co_await engine::WaitForSeconds(tuning::kDoublerSeconds);
     coinDoubler = false;
-    if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), false);
+    if (RunHud* hud = RunHud::Live()) hud->ShowIcon(RunHud::Icon::CoinDoubler, false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Shared
 
-void PlyerMStright::drainBoosterBar(float seconds) {
-    Gui_PlayArea* hud = Hud();
-    engine::GameObject* bar = hud ? hud->boosterBar.get() : nullptr;
-    if (!bar) return;
-    // A new drain replaces the one under way: the bar shows the power-up that started last.
-    engine::Tween::Stop(bar);
-    bar->transform().setLocalScale({1, 1, 1});
-    engine::Tween::ScaleTo(bar, engine::Axes{.x = 0.f})
-        .Time(seconds)
-        .Ease(engine::EaseType::Linear)
-        .Start();
-}
-
 engine::Coroutine PlyerMStright::springWindow() {
-    co_await engine::WaitForSeconds(kSpringWindow);
+    co_await engine::WaitForSeconds(tuning::kSpringWindow);
     Isjumpimg = false;
 }

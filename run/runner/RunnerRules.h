@@ -14,7 +14,7 @@
 
 #include "engine/core/Math.h"
 
-namespace runner {
+namespace run::runner {
 
 enum class Swipe { Left, Right, Jump, Roll };
 
@@ -43,7 +43,7 @@ constexpr float LaneEaseFraction(float dt) {
 // exactly +1 or -1 keeps the previous lane.
 int RestoreIndexFromX(float x, int previous);
 
-// The lane x the body is put at after a restore: 0 -> -11, 1 -> 0, 2 -> 11.
+// The lane x (run::kLaneX) the body is put at after a restore: 0 -> -11, 2 -> 11, any other -> 0.
 float RestoreLaneX(int index);
 
-}  // namespace runner
+}  // namespace run::runner

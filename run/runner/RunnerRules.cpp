@@ -1,8 +1,11 @@
-#include "run/RunnerRules.h"
+#include "run/runner/RunnerRules.h"
 
 #include <cmath>
+#include <cstddef>
 
-namespace runner {
+#include "run/Lanes.h"
+
+namespace run::runner {
 
 std::optional<Swipe> ClassifySwipe(engine::Vector2 drag, float minimumDrag) {
     const float ax = std::fabs(drag.x);
@@ -23,14 +26,8 @@ int RestoreIndexFromX(float x, int previous) {
 }
 
 float RestoreLaneX(int index) {
-    switch (index) {
-        case 0:
-            return -11.f;
-        case 2:
-            return 11.f;
-        default:
-            return 0.f;
-    }
+    // A lane index out of range restores into the middle lane.
+    return index == 0 || index == 2 ? kLaneX[static_cast<std::size_t>(index)] : kLaneX[1];
 }
 
-}  // namespace runner
+}  // namespace run::runner

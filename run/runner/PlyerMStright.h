@@ -15,18 +15,27 @@
 // the last restore point (set by the "startPoint" and "nextChanger" triggers) and, in
 // single-player, counts "Wait", "3", "2", "1", "GO" before it runs again with a short shield.
 //
-// Contacts (PlyerMStrightContacts.cpp): every trigger the runner's body enters is matched against
-// one ordered table, by the other object's name or tag — the track's changeover and restore
-// triggers, pickups (coins, keys, mission items, the mystery box), power-ups, hazards, springs,
-// ramps, water and the race finish. A row may end the match for that contact. Pickups move 200
-// back along world z (coins blink out for 0.5 s instead) and, in the missions mode, count for the
-// current mission. A solid "Box005" kills unless a booster is on. A dead runner has no contacts
-// (it slides back over what it passed).
+// Contacts: every trigger the runner's body enters is matched against one ordered table, by the
+// other object's name or tag — the track's changeover and restore triggers, pickups (coins, keys,
+// mission items, the mystery box), power-ups, hazards, springs, ramps, water and the race finish.
+// A row may end the match for that contact. Pickups move 200 back along world z (coins blink out
+// for 0.5 s instead) and, in the missions mode, count for the current mission. A solid "Box005"
+// kills unless a booster is on. A dead runner has no contacts (it slides back over what it passed).
 //
-// Power-ups (PlyerMStrightPowerUps.cpp): the booster (12 s flight at double speed without gravity
-// over the flight segment), the magnet (8 s), the coin doubler (10 s) and the revive shield (5 s).
-// Each pickup starts its own timer; the first to run out ends the power-up. A restore ends shield
-// and booster at once. Missing HUD icons, bars, sounds or track pieces are skipped quietly.
+// Power-ups: the booster (12 s flight at double speed without gravity over the flight segment),
+// the magnet (8 s), the coin doubler (10 s) and the revive shield (5 s). Each pickup starts its own
+// timer; the first to run out ends the power-up. A restore ends shield and booster at once. Missing
+// HUD icons, bars, sounds or track pieces are skipped quietly.
+//
+// The class is written in run/runner/, one file per concern:
+//   PlyerMStright.cpp   start, death, restore and the restart countdown, mission popups
+//   Motion.cpp          the frame: lane easing, touch and tilt input, ground ray, the moves
+//   Contacts.cpp        the contact table and its rows
+//   PowerUps.cpp        booster, shield, magnet and coin doubler
+//   Tuning.h            the numbers, named, with their units
+//   RunnerRules.h       the pure rules (swipes, gravity ramp, lane easing, restore lanes)
+// The runner reaches the HUD only through run::RunHud (run/RunHud.h) and the camera only through
+// run::RunCamera; the track builder reaches the runner only through run::TrackRunner.
 #pragma once
 
 #include <array>
@@ -34,11 +43,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "race/BasePlayerForMulti.h"
-#include "run/RunnerRules.h"
+#include "run/Lanes.h"
+#include "run/runner/RunnerRules.h"
+#include "run/runner/TrackRunner.h"
 
 namespace engine {
 class AudioClip;
@@ -48,7 +60,7 @@ class Rigidbody;
 struct Collision;
 }  // namespace engine
 
-class PlyerMStright : public BasePlayerForMulti {
+class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
   public:
     // --- Class-level state ---
     static inline engine::Ref<PlyerMStright> playerStraight;  // the player's runner
@@ -59,10 +71,21 @@ class PlyerMStright : public BasePlayerForMulti {
     static inline int inuputNumber = 0;      // last input code, 1..4
     static inline float storedVelocity = 0;  // speed saved while a mission popup shows
     static inline bool gototry = false;      // set by the HUD before it leaves for the result page
+    static void ResetClassState() {
+        playerStraight.reset();
+        boosterEnabled = false;
+        shieldEnabled = false;
+        magnetEnabled = false;
+        IsInWaterSlide = false;
+        inuputNumber = 0;
+        storedVelocity = 0;
+        gototry = false;
+    }
+    LR_CLASS_STATE(PlyerMStright);
 
     // --- Motion ---
     float PlayerVelocity = 45;
-    std::array<float, 3> myPlayerPos{-11.f, 0.f, 11.f};  // lane x positions (template)
+    std::array<float, 3> myPlayerPos = run::kLaneX;  // lane x positions (template)
     engine::Ref<engine::Rigidbody> MyRigidBody;
     bool isGround = false;
     bool Isjumpimg = false;
@@ -112,7 +135,7 @@ class PlyerMStright : public BasePlayerForMulti {
     void storeVelocityAndStop();
     float GetStoredVelocity();
 
-    // --- Power-ups (PlyerMStrightContacts.cpp) ---
+    // --- Power-ups ---
     void BoosterEnd();
     void ShieldEnd();
     void shieldEnableFun();
@@ -135,11 +158,16 @@ class PlyerMStright : public BasePlayerForMulti {
 
     const engine::MethodTable& methodTable() const override;
 
+    // --- run::TrackRunner (the track builder's view) ---
+    float ForwardSpeed() const override { return PlayerVelocity; }
+    void SpeedUp(float speedStep, float animSpeedStep) override;
+    void ShowRaceMarker() override;
+
     // The animator bool names this runner drives.
     static constexpr const char* kMoveFlags[] = {"Jump", "LeftTurn", "RightTurn", "Roll", "Dead"};
 
   private:
-    // --- The contact table (PlyerMStrightContacts.cpp) ---
+    // --- The contact table (Contacts.cpp) ---
     enum class Flow { Next, Ends };  // Ends: the rest of the table is skipped for this contact
     struct ContactRow;
     Flow onChanger(engine::Collider& other);
@@ -167,34 +195,37 @@ class PlyerMStright : public BasePlayerForMulti {
     bool deadForContacts() const;
     void addRunCoins(int amount);
     void playCoinSound();
+    void setNewRestorePoint(engine::Collider& trigger, bool segmentTrigger);
+    void reactivateLater(engine::Ref<engine::GameObject> obj, float delay);
+    engine::Coroutine reactivateRoutine(engine::Ref<engine::GameObject> obj, float delay);
+    void enterWaterSlide();
+    void leaveWaterSlide();
 
-    // --- Power-ups (PlyerMStrightPowerUps.cpp) ---
+    // --- Power-ups (PowerUps.cpp) ---
     void boosterStart(engine::GameObject& booster);
     void startMagnet();
     void startCoinDoubler();
-    void drainBoosterBar(float seconds);
     engine::Coroutine magnetTimer();
     engine::Coroutine coinDoublerTimer();
     engine::Coroutine springWindow();
 
-    void setMoveFlags(bool value, bool includeIdle);
+    // --- The frame and the moves (Motion.cpp) ---
     void easeTowardLane(float dt);
     void steerByTilt(float dt);
     // Returns false when the frame must end here (a mission popup freezes the runner).
     bool readTouch();
-    void performSwipe(runner::Swipe swipe);
-    bool tutorialAccepts(runner::Swipe swipe);
+    void performSwipe(run::runner::Swipe swipe);
+    bool tutorialAccepts(run::runner::Swipe swipe);
     void checkGround();
     void applyMotion();
     void changeLane(int step, const char* flag);
+
+    // --- Death and restore (PlyerMStright.cpp) ---
     void placeAtRestorePoint(const engine::Vector3& rootPosition, bool idle);
-    void setNewRestorePoint(engine::Collider& trigger, bool segmentTrigger);
-    void reactivateLater(engine::Ref<engine::GameObject> obj, float delay);
-    engine::Coroutine reactivateRoutine(engine::Ref<engine::GameObject> obj, float delay);
-    void silenceRunningLoop();
     void startFallRoutine();
-    void enterWaterSlide();
-    void leaveWaterSlide();
+
+    // --- Shared (PlyerMStright.cpp) ---
+    void setMoveFlags(bool value, bool includeIdle);
     engine::Transform* body() const;
 
     bool falling_ = false;  // the fall routine is under way (started once per fall)

@@ -22,36 +22,17 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "race/PelkMultiManager.h"
-#include "run/Gui_PlayArea.h"
-#include "run/LoopTrackCs.h"
 #include "run/PickupRules.h"
-#include "run/PlyerMStright.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "run/RunHud.h"
+#include "run/camera/RunCamera.h"
+#include "run/runner/PlyerMStright.h"
+#include "run/runner/detail/RunnerShared.h"
+
+using namespace run::runner;
+using namespace run::runner::detail;
+using run::RunHud;
 
 namespace {
-
-constexpr float kChangerRearm = 2.f;   // a changeover trigger counts again after this
-constexpr float kRestoreAhead = 20.f;  // restore this far past a changeover trigger
-constexpr float kCoinComeBack = 0.5f;  // a collected coin shows again after this
-constexpr float kCoinVolume = 0.1f;    // coin sound players play this softly
-constexpr float kPushBack = 200.f;     // collected pickups and used water triggers move back
-constexpr float kSwimSpeed = 40.f;     // forward speed in water
-constexpr float kSpringForce = 50000.f;
-constexpr int kWaterSlideSegment = 15;  // the track repeats the water park's slide segment
-
-bool Flag(const engine::Ref<engine::Animator>& anim, const char* name) {
-    return anim && anim->GetBool(name);
-}
-
-// Moves a picked-up object 200 back along world z; it stays active and keeps its parent.
-void PushBack(engine::GameObject& obj) {
-    obj.transform().Translate({0, 0, -kPushBack});
-}
-
-void PlayHudEffect(Gui_PlayArea::Clip Gui_PlayArea::*clip) {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && hud->*clip) Gui_PlayArea::PlayEffect(hud->*clip);
-}
 
 void AddToCounter(std::string_view key) {
     platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key, 0) + 1);
@@ -131,16 +112,16 @@ void PlyerMStright::OnCollisionEnter(const engine::Collision& collision) {
 // The rows, in table order
 
 PlyerMStright::Flow PlyerMStright::onChanger(engine::Collider& other) {
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get()) builder->TrackChanger();
+    if (LoopTrackCs* builder = Track()) builder->TrackChanger();
     other.gameObject().SetActive(false);
-    reactivateLater(&other.gameObject(), kChangerRearm);
+    reactivateLater(&other.gameObject(), tuning::kChangerRearm);
     return Flow::Next;
 }
 
 PlyerMStright::Flow PlyerMStright::onSpring(engine::Collider&) {
     if (!isGround || boosterEnabled || IsInWaterSlide || Isjumpimg) return Flow::Next;
     Isjumpimg = true;
-    if (MyRigidBody) MyRigidBody->AddForce({0, kSpringForce, 0});
+    if (MyRigidBody) MyRigidBody->AddForce({0, tuning::kSpringForce, 0});
     StartCoroutine(springWindow());
     return Flow::Next;
 }
@@ -164,16 +145,16 @@ PlyerMStright::Flow PlyerMStright::onCoin(engine::Collider& other) {
     if (StopRun) return Flow::Next;
     engine::GameObject& coin = other.gameObject();
     coin.SetActive(false);
-    reactivateLater(&coin, kCoinComeBack);
+    reactivateLater(&coin, tuning::kCoinComeBack);
     playCoinSound();
-    addRunCoins(pickup::CoinGain(coinDoubler));
+    addRunCoins(run::pickup::CoinGain(coinDoubler));
     return countForMission(coin);
 }
 
 PlyerMStright::Flow PlyerMStright::onObstacle(engine::Collider&) {
     if (boosterEnabled || shieldEnabled || Flag(anim, "Jump")) return Flow::Next;
-    silenceRunningLoop();
-    PlayHudEffect(&Gui_PlayArea::HitSound);
+    SilenceRunningLoop();
+    PlayHudSound(RunHud::Sound::Hit);
     Fall();
     return Flow::Next;
 }
@@ -188,19 +169,19 @@ PlyerMStright::Flow PlyerMStright::onFinish(engine::Collider&) {
 PlyerMStright::Flow PlyerMStright::onMagnet(engine::Collider& other) {
     startMagnet();
     PushBack(other.gameObject());
-    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PlayHudSound(RunHud::Sound::PowerUp);
     return countForMission(other.gameObject());
 }
 
 PlyerMStright::Flow PlyerMStright::onKey(engine::Collider& other) {
     AddToCounter(GameEnums::Keys);
-    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PlayHudSound(RunHud::Sound::PowerUp);
     PushBack(other.gameObject());
     return countForMission(other.gameObject());
 }
 
 PlyerMStright::Flow PlyerMStright::onRamp(engine::Collider&) {
-    if (SmoothFollowCs* cam = SmoothFollowCs::mee.get()) cam->runOnGround = false;
+    if (run::RunCamera* cam = run::RunCamera::Live()) cam->LeaveGround();
     if (engine::Transform* b = body()) playerY = b->position().y;
     return Flow::Next;
 }
@@ -208,7 +189,7 @@ PlyerMStright::Flow PlyerMStright::onRamp(engine::Collider&) {
 PlyerMStright::Flow PlyerMStright::onSlideObstacle(engine::Collider&) {
     if (boosterEnabled || shieldEnabled || Flag(anim, "Roll")) return Flow::Next;
     Fall();
-    PlayHudEffect(&Gui_PlayArea::HitSound);
+    PlayHudSound(RunHud::Sound::Hit);
     return Flow::Next;
 }
 
@@ -226,14 +207,14 @@ PlyerMStright::Flow PlyerMStright::onBooster(engine::Collider& other) {
 PlyerMStright::Flow PlyerMStright::onCoinDoubler(engine::Collider& other) {
     PushBack(other.gameObject());
     startCoinDoubler();
-    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PlayHudSound(RunHud::Sound::PowerUp);
     return Flow::Next;
 }
 
 PlyerMStright::Flow PlyerMStright::onMysteryBox(engine::Collider& other) {
-    addRunCoins(pickup::kMysteryBoxCoins);
+    addRunCoins(run::pickup::kMysteryBoxCoins);
     PushBack(other.gameObject());
-    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PlayHudSound(RunHud::Sound::PowerUp);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
     AddToCounter(GameEnums::MysteryBoxes);
     return Flow::Next;
@@ -241,15 +222,15 @@ PlyerMStright::Flow PlyerMStright::onMysteryBox(engine::Collider& other) {
 
 PlyerMStright::Flow PlyerMStright::onItem(engine::Collider& other) {
     PushBack(other.gameObject());
-    PlayHudEffect(&Gui_PlayArea::powerUpSound);
+    PlayHudSound(RunHud::Sound::PowerUp);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
-    if (const auto key = pickup::ItemCounterKey(other.tag())) AddToCounter(*key);
+    if (const auto key = run::pickup::ItemCounterKey(other.tag())) AddToCounter(*key);
     return Flow::Next;
 }
 
 PlyerMStright::Flow PlyerMStright::onFruit(engine::Collider& other) {
     PushBack(other.gameObject());
-    PlayHudEffect(&Gui_PlayArea::FruitSound);
+    PlayHudSound(RunHud::Sound::Fruit);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
     AddToCounter(GameEnums::Fruits);
     return Flow::Next;
@@ -258,12 +239,12 @@ PlyerMStright::Flow PlyerMStright::onFruit(engine::Collider& other) {
 PlyerMStright::Flow PlyerMStright::onSwim(engine::Collider& other) {
     if (Flag(anim, "Roll")) return Flow::Ends;
     if (playerTube) playerTube->SetActive(true);
-    PlayerVelocity = kSwimSpeed;
+    PlayerVelocity = tuning::kSwimSpeed;
     PushBack(other.gameObject());
     if (anim) anim->SetBool("Roll", true);
     if (myplayer)
         engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = 0.f})
-            .Time(2.f)
+            .Time(tuning::kSwimSettleTime)
             .Ease(engine::EaseType::OutElastic)
             .Start();
     countForMission(other.gameObject());
@@ -273,8 +254,8 @@ PlyerMStright::Flow PlyerMStright::onSwim(engine::Collider& other) {
 PlyerMStright::Flow PlyerMStright::onSwimTrigger(engine::Collider& other) {
     PushBack(other.gameObject());
     // The slide segment repeats until a booster ends (its end clears the special flag).
-    if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get()) builder->isSpecialTheme = true;
-    LoopTrackCs::randomTheme = kWaterSlideSegment;
+    if (LoopTrackCs* builder = Track()) builder->isSpecialTheme = true;
+    LoopTrackCs::randomTheme = tuning::kWaterSlideSegment;
     return Flow::Next;
 }
 
@@ -294,7 +275,7 @@ PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& pic
     missionsScript* missions = missionsScript::mee.get();
     if (!missions) return Flow::Next;
     const auto kind =
-        pickup::MissionItemKind(missionsScript::powerUpIndexes, missionsScript::missionNumber);
+        run::pickup::MissionItemKind(missionsScript::powerUpIndexes, missionsScript::missionNumber);
     if (!kind || *kind < 0 || static_cast<std::size_t>(*kind) >= missions->powerUps.size())
         return Flow::Next;
     const engine::GameObject* item = missions->powerUps[static_cast<std::size_t>(*kind)].get();
@@ -303,20 +284,17 @@ PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& pic
 }
 
 void PlyerMStright::addRunCoins(int amount) {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (!hud) return;
-    hud->Coins += amount;
-    Gui_PlayArea::SetText(hud->coinsTxt.get(), std::to_string(hud->Coins));
+    if (RunHud* hud = RunHud::Live()) hud->AddRunCoins(amount);
 }
 
 void PlyerMStright::playCoinSound() {
     const int player = CsoundCount;
-    CsoundCount = pickup::NextCoinSound(CsoundCount);
-    LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
+    CsoundCount = run::pickup::NextCoinSound(CsoundCount);
+    LoopTrackCs* builder = Track();
     if (!builder || player >= static_cast<int>(builder->CoinSoundPlayer.size())) return;
     if (engine::AudioSource* source =
             builder->CoinSoundPlayer[static_cast<std::size_t>(player)].get()) {
-        source->volume = kCoinVolume;
+        source->volume = tuning::kCoinVolume;
         source->Play();
     }
 }
@@ -328,8 +306,8 @@ void PlyerMStright::setNewRestorePoint(engine::Collider& trigger, bool segmentTr
     if (segmentTrigger && holder) holder = holder->parent();
     TrackDead = holder ? &holder->gameObject() : nullptr;
     playerRestore = t.position();
-    if (segmentTrigger) playerRestore.z += kRestoreAhead;
-    restoreIndex = runner::RestoreIndexFromX(t.position().x, restoreIndex);
+    if (segmentTrigger) playerRestore.z += tuning::kRestoreAhead;
+    restoreIndex = RestoreIndexFromX(t.position().x, restoreIndex);
 }
 
 void PlyerMStright::reactivateLater(engine::Ref<engine::GameObject> obj, float delay) {
@@ -356,7 +334,7 @@ void PlyerMStright::leaveWaterSlide() {
     if (anim)
         for (const char* flag : {"Jump", "LeftTurn", "RightTurn", "Idle", "Dead"})
             anim->SetBool(flag, false);
-    Invoke("clearRollFlag", 0.2f);
+    Invoke("clearRollFlag", tuning::kSlideRollClear);
     IsInWaterSlide = false;
     isTiltMode = false;
     moveIt = true;
