@@ -24,6 +24,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneManager.h"
