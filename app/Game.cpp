@@ -15,12 +15,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/Application.h"
-#include "race/GSConfig.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
+#include "race/GSConfig.h"
 #include "scenes/Scenes.h"
 #include "scenes/run/Autoplay.h"
 
@@ -99,6 +100,7 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    engine::UiLayer::Install(renderer);
     e.AddSubsystem<engine::PointerPress>();
     e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiLayer.h"
 #include "tests/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ class GlOffscreen : public ::testing::Test {
   protected:
     Engine engine{EngineConfig{.screenWidth = 320, .screenHeight = 180}};
     Renderer& renderer = engine.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
+    UiLayer& ui = UiLayer::Install(renderer);
     Camera* camera = nullptr;
 
     void SetUp() override {
