@@ -6,11 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ClipSpace.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/detail/GlBackend.h"
 
 namespace engine {
 
