@@ -10,6 +10,9 @@
 //   OnAfterRoutines (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours,
 //   subsystems' OnAfterGUI -> end of frame (destroys, scene loads).
 // Behaviours enabled during a frame's Update first run (Start, Update) in the next frame.
+// The engine owns the pieces it drives: the Scheduler (scheduled calls), the RoutineRunner (timed
+// routines), the input script (InputScript) and the random source (Random); their headers say
+// how each works. The objects' lifecycle is in EngineObjects.cpp, the frame loop in Engine.cpp.
 #pragma once
 
 #include <cstdint>
