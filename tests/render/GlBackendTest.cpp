@@ -24,10 +24,10 @@ class GlOffscreen : public ::testing::Test {
   protected:
     Engine engine{EngineConfig{.screenWidth = 320, .screenHeight = 180}};
     Renderer& renderer = engine.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
-    UiLayer& ui = UiLayer::Install(renderer);
     Camera* camera = nullptr;
 
     void SetUp() override {
+        UiLayer::Install(renderer);  // one test shows a camera's picture on a canvas
         if (!renderer.drawing()) GTEST_SKIP() << "no offscreen GL context";
         GameObject* c = GameObject::Create("Camera");
         camera = c->AddComponent<Camera>();
