@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
@@ -99,6 +100,7 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    engine::UiLayer::Install(renderer);
     e.AddSubsystem<engine::PointerPress>();
     e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);

@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "frontend/MenuPage.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
@@ -54,7 +55,7 @@ struct HeadlessRun {
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
-        eng.AddSubsystem<engine::Renderer>();
+        engine::UiLayer::Install(eng.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
         eng.LoadSceneNow(scenes::run::kSingleRunScene);

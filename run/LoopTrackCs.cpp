@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"

@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
 #include "missions/missionsScript.h"
@@ -52,7 +53,7 @@ class RunFixture : public ::testing::Test {
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
         eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
-        eng_.AddSubsystem<engine::Renderer>();
+        engine::UiLayer::Install(eng_.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng_.resources());
         for (int layer = 0; layer < 32; ++layer)
             engine::Physics::IgnoreLayerCollision(run::kRunnerFeetLayer, layer,

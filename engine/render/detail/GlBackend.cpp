@@ -1,4 +1,4 @@
-#include "engine/render/GlBackend.h"
+#include "engine/render/detail/GlBackend.h"
 
 #include <epoxy/gl.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ClipSpace.h"
-#include "engine/render/GlShaders.h"
+#include "engine/render/detail/GlShaders.h"
 
 namespace engine {
 

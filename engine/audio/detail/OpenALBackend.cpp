@@ -1,4 +1,4 @@
-#include "engine/audio/OpenALBackend.h"
+#include "engine/audio/detail/OpenALBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

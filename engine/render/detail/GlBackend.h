@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/GlSurface.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/GlSurface.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
-#include "engine/render/GlSurface.h"
+#include "engine/render/detail/GlSurface.h"
 
 namespace engine {
 
