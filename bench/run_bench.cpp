@@ -36,9 +36,18 @@ constexpr float kFrame = 1.f / 60.f;
 // A headless engine running "Game_Single_New" with the bot, its own preference store, warmed up
 // past the start so the chain is in full swing.
 struct HeadlessRun {
-    std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
-                                      ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
-    platform::PreferenceStore store{prefsFile};
+    // The store's file, removed when the run ends. Declared before the store so that it goes
+    // after it: the store saves its unsaved changes when it is destroyed.
+    struct RemovedAtEnd {
+        std::filesystem::path path;
+        ~RemovedAtEnd() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    RemovedAtEnd prefsFile{std::filesystem::temp_directory_path() /
+                           ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs")};
+    platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
     engine::Engine eng{Config()};
     std::unique_ptr<scenes::run::AutoplayBot> bot;
@@ -64,8 +73,6 @@ struct HeadlessRun {
     ~HeadlessRun() {
         bot.reset();
         eng.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile, ec);
     }
 };
 

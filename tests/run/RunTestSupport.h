@@ -3,9 +3,6 @@
 // runner from a character template, a HUD with a countdown text).
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,6 +33,7 @@
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunState.h"
+#include "tests/platform/TempFolder.h"
 
 namespace runtest {
 
@@ -45,8 +43,7 @@ using scenes::run::ResetRunState;
 
 class RunFixture : public ::testing::Test {
   protected:
-    RunFixture()
-        : prefsFile_(TempPrefsFile()), store_(prefsFile_), installed_(store_), eng_(MakeConfig()) {
+    RunFixture() : store_(prefsFolder_ / "prefs.json"), installed_(store_), eng_(MakeConfig()) {
         ResetRunState();
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
@@ -57,19 +54,7 @@ class RunFixture : public ::testing::Test {
             engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
                                                   layer != scenes::run::kGroundLayer);
     }
-    ~RunFixture() override {
-        ResetRunState();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile_, ec);
-    }
-
-    static std::filesystem::path TempPrefsFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name =
-            info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("run");
-        return std::filesystem::temp_directory_path() /
-               ("lanerush-" + std::to_string(::getpid()) + "-" + name + ".prefs");
-    }
+    ~RunFixture() override { ResetRunState(); }
 
     static engine::EngineConfig MakeConfig() {
         engine::EngineConfig c;
@@ -126,7 +111,9 @@ class RunFixture : public ::testing::Test {
         return t ? t->text : std::string("<none>");
     }
 
-    std::filesystem::path prefsFile_;
+    // Declared first so that it goes last: the store saves its unsaved changes when it is
+    // destroyed, and the folder takes that file with it.
+    platformtest::TempFolder prefsFolder_;
     platform::PreferenceStore store_;
     platform::PlayerPrefsInstaller installed_;
     engine::Engine eng_;
