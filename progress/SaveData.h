@@ -5,10 +5,11 @@
 // SaveLoadManager::LoadGame() before reading it. Replacing the record by defaults is
 // `SaveData::Instance() = SaveData{};`, which keeps every reference to the live record valid.
 //
-// The field order is the order of the members in the file. `Password` is not a credential: it is
-// the salt of the file's integrity hash, taken from the setting "saveFile.passwordSalt" (default
-// "LaneRush"). `password` is never persisted: the file always carries it as "" and loading never
-// reads it, so no account password ever reaches the disk.
+// The file's members, their order and which of them the hash covers are listed once, in
+// progress/SaveDataFields.h. `Password` is not a credential: it is the salt of the file's
+// integrity hash, taken from the setting "saveFile.passwordSalt" (default "LaneRush"). `password`
+// is never persisted: the file always carries it as "" and loading never reads it, so no account
+// password ever reaches the disk.
 #pragma once
 
 #include <string>
