@@ -29,7 +29,7 @@ engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list,
 }  // namespace
 
 void LoopTrackCs::Awake() {
-    mute::mute1 = BoolText::ReadStored(GameEnums::isMuted, "false");
+    mute::mute1 = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
     looptrackCs = this;
 }
 
