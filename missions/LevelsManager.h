@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 
 class LevelsManager : public engine::Behaviour {
   public:
@@ -24,8 +25,6 @@ class LevelsManager : public engine::Behaviour {
         return s.x >= 1.f && s.y >= 1.f;
     }
 
-    void Awake() override { mee = this; }
-    void OnDestroy() override {
-        if (mee.get() == this) mee.reset();
-    }
+    void Awake() override { engine::ClaimSingleton(mee, this); }
+    void OnDestroy() override { engine::ReleaseSingleton(mee, this); }
 };
