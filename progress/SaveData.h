@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ClassState.h"
+
 class SaveData {
   public:
     static constexpr std::string_view kPasswordSetting = "saveFile.passwordSalt";
@@ -41,6 +43,9 @@ class SaveData {
 
     // The live record.
     static SaveData& Instance();
+    // The live record back to its defaults, as at program start.
+    static void ResetClassState() { Instance() = SaveData{}; }
+    LR_CLASS_STATE(SaveData);
     // A new record with the live record's profile fields and defaults elsewhere: the text the
     // integrity hash covers, so `isPlayerUnlocked` and `hashedSaveData` are outside the hash.
     static SaveData ClassObject();
