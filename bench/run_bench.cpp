@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -27,7 +28,6 @@
 #include "scenes/run/Characters.h"
 #include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
-#include "scenes/run/RunState.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ struct HeadlessRun {
         return c;
     }
     explicit HeadlessRun(float warmUpSeconds) {
-        scenes::run::ResetRunState();
+        engine::ResetAllClassState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);

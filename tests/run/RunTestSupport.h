@@ -1,5 +1,5 @@
 // Shared helpers for the run tests: an engine with the run's subsystems, a preference store of its
-// own, the class-level run state at its program-start values, and small builders (a flat road, a
+// own, every class-level field at its program-start value, and small builders (a flat road, a
 // runner from a character template, a HUD with a countdown text).
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,19 +33,16 @@
 #include "run/camera/SmoothFollowCs.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/RunState.h"
 #include "tests/platform/TempFolder.h"
 
 namespace runtest {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-using scenes::run::ResetRunState;
-
 class RunFixture : public ::testing::Test {
   protected:
     RunFixture() : store_(prefsFolder_ / "prefs.json"), installed_(store_), eng_(MakeConfig()) {
-        ResetRunState();
+        engine::ResetAllClassState();
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
         eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
@@ -54,7 +52,7 @@ class RunFixture : public ::testing::Test {
             engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
                                                   layer != scenes::run::kGroundLayer);
     }
-    ~RunFixture() override { ResetRunState(); }
+    ~RunFixture() override { engine::ResetAllClassState(); }
 
     static engine::EngineConfig MakeConfig() {
         engine::EngineConfig c;
