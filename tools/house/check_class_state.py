@@ -9,8 +9,9 @@ fields
 
   - has no ResetClassState() (declared in the class, with a body in the class or in a .cpp),
   - has no LR_CLASS_STATE(ClassName) in its body (or names another class there), or
-  - has a field that its ResetClassState() does not assign (`field = ...`) or reset
-    (`field.reset()`, `field.clear()`, `field.assign(...)`).
+  - has a field that its ResetClassState() does not assign (`field = ...`), reset
+    (`field.reset()`, `field.clear()`, `field.assign(...)`) or hand by address to a reset loop
+    (`for (auto* id : {&a, &b}) id->clear();`), itself or in a function of its own class it calls.
 
 Class-level mutable fields are `static` data members that are neither `const` nor `constexpr`
 (`static inline int n = 0;`, `static std::string s;`) and out-of-class definitions of static data
@@ -49,7 +50,7 @@ class ClassInfo:
     fields: list = field(default_factory=list)
     registered: list = field(default_factory=list)  # names given to LR_CLASS_STATE in the body
     declares_reset: bool = False
-    reset_bodies: list = field(default_factory=list)
+    functions: dict = field(default_factory=dict)  # member function name -> bodies in the class
 
 
 def is_word_char(c):
@@ -268,8 +269,10 @@ class FileScanner:
             return
         if re.search(r"\bResetClassState\s*\(\s*\)", declarator_part(text)):
             info.declares_reset = True
-            if body is not None:
-                info.reset_bodies.append(body)
+        if body is not None:
+            m = re.search(r"(~?[A-Za-z_]\w*)\s*\(", without_template_args(declarator_part(text)))
+            if m:
+                info.functions.setdefault(m.group(1), []).append(body)
             return
         tokens = re.findall(r"[A-Za-z_]\w*", text)
         if "static" not in tokens[:3] or tokens[0] in ("friend", "using", "typedef", "template"):
@@ -287,9 +290,10 @@ class FileScanner:
         decl = declarator_part(text)
         qualifiers, name = declared_name(decl)
         if body is not None:  # a function definition
-            m = re.search(r"([A-Za-z_]\w*)\s*::\s*ResetClassState\s*\(\s*\)", decl)
+            m = re.search(r"([A-Za-z_]\w*)\s*::\s*(~?[A-Za-z_]\w*)\s*\(",
+                          without_template_args(decl))
             if m:
-                self.report.out_of_class_reset(m.group(1), body)
+                self.report.out_of_class_function(m.group(1), m.group(2), body)
             return
         if re.match(r"(using|typedef|namespace|static_assert|friend|template|extern|class|struct|"
                     r"union|enum)\b", text):
@@ -305,7 +309,7 @@ class FileScanner:
 class Tree:
     def __init__(self):
         self.classes = []
-        self.resets = {}  # class name -> bodies defined outside the class
+        self.functions = {}  # class name -> {member function name -> bodies outside the class}
         self.definitions = []  # (class name, Field)
 
     def new_class(self, name, path, line):
@@ -313,8 +317,25 @@ class Tree:
         self.classes.append(info)
         return info
 
-    def out_of_class_reset(self, cls, body):
-        self.resets.setdefault(cls, []).append(body)
+    def out_of_class_function(self, cls, name, body):
+        self.functions.setdefault(cls, {}).setdefault(name, []).append(body)
+
+    def reset_bodies(self, info):
+        """The reset's bodies, with those of the class's own functions that they call."""
+        functions = {}
+        for source in (info.functions, self.functions.get(info.name, {})):
+            for name, bodies in source.items():
+                functions.setdefault(name, []).extend(bodies)
+        seen, todo, bodies = set(), ["ResetClassState"], []
+        while todo:
+            name = todo.pop()
+            if name in seen or name not in functions:
+                continue
+            seen.add(name)
+            for body in functions[name]:
+                bodies.append(body)
+                todo.extend(re.findall(r"(?<![\w.>])([A-Za-z_]\w*)\s*\(", body))
+        return bodies
 
     def out_of_class_field(self, cls, fld):
         self.definitions.append((cls, fld))
@@ -337,7 +358,7 @@ class Tree:
             if not info.fields:
                 continue
             names = ", ".join(f"`{f.name}`" for f in info.fields)
-            bodies = info.reset_bodies + self.resets.get(info.name, [])
+            bodies = self.reset_bodies(info)
             if not info.declares_reset:
                 found.append((info.path, info.line, f"class `{info.name}` has class-level fields "
                               f"({names}) but no ResetClassState()"))
@@ -353,10 +374,14 @@ class Tree:
                                   f"names another class; write LR_CLASS_STATE({info.name})"))
             if not bodies:
                 continue
+            own = rf"(?:(?:[A-Za-z_]\w*\s*::\s*)*{re.escape(info.name)}\s*::\s*)?"
             for f in info.fields:
+                name = re.escape(f.name)
                 pattern = re.compile(
-                    rf"(?<![\w.:>])(?:(?:[A-Za-z_]\w*\s*::\s*)*{re.escape(info.name)}\s*::\s*)?"
-                    rf"{re.escape(f.name)}\s*(?:=(?!=)|\.\s*(?:reset|clear|assign)\s*\()")
+                    # assigned or reset: `field = ...`, `Class::field.reset()` ...
+                    rf"(?<![\w.:>]){own}{name}\s*(?:=(?!=)|\.\s*(?:reset|clear|assign)\s*\()"
+                    # or handed by address to a reset loop: `for (auto* f : {&a, &b}) ...`
+                    rf"|&\s*{own}{name}\b")
                 if not any(pattern.search(b) for b in bodies):
                     found.append((f.path, f.line, f"class `{info.name}`: field `{f.name}` is not "
                                   "reset by its ResetClassState()"))

@@ -101,6 +101,15 @@ CASES = [
                     "        open = '{'; text = \"}\"; big = 0; raw = 0;\n    }\n"
                     "    LR_CLASS_STATE(Lit);\n    static inline int late = 0;\n};\n"},
      ["race/Lit.h:11: class `Lit`: field `late` is not reset by its ResetClassState()"]),
+    ("a reset through the class's own list of fields",
+     {"race/Ids.h": "class Ids {\n  public:\n    static inline std::string a, b;\n"
+                    "    static inline std::string c;\n"
+                    "    static void ResetClassState() {\n"
+                    "        for (auto* id : All()) id->clear();\n"
+                    "        Other::Clear(c);\n    }\n    LR_CLASS_STATE(Ids);\n"
+                    "    static std::array<std::string*, 2> All() { return {&a, &Ids::b}; }\n};\n"
+                    "struct Other {\n    static void Clear(std::string& s) { c = \"\"; }\n};\n"},
+     ["race/Ids.h:4: class `Ids`: field `c` is not reset by its ResetClassState()"]),
     ("folders outside the game are not read",
      {"engine/core/Clock.h": "class Clock {\n    static inline int ticks = 0;\n};\n",
       "scenes/Scene.h": "class Scene {\n    static inline int built = 0;\n};\n"},
