@@ -14,6 +14,7 @@
 #include "bots/Autoplay.h"
 #include "bots/PickupTally.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -28,7 +29,6 @@
 #include "run/runner/PlyerMStright.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
-#include "scenes/run/RunState.h"
 
 namespace {
 
@@ -37,9 +37,18 @@ constexpr float kFrame = 1.f / 60.f;
 // A headless engine running "Game_Single_New" with the bot, its own preference store, warmed up
 // past the start so the chain is in full swing.
 struct HeadlessRun {
-    std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
-                                      ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
-    platform::PreferenceStore store{prefsFile};
+    // The store's file, removed when the run ends. Declared before the store so that it goes
+    // after it: the store saves its unsaved changes when it is destroyed.
+    struct RemovedAtEnd {
+        std::filesystem::path path;
+        ~RemovedAtEnd() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    RemovedAtEnd prefsFile{std::filesystem::temp_directory_path() /
+                           ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs")};
+    platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
     engine::Engine eng{Config()};
     std::unique_ptr<bots::AutoplayBot> bot;
@@ -51,7 +60,7 @@ struct HeadlessRun {
         return c;
     }
     explicit HeadlessRun(float warmUpSeconds) {
-        scenes::run::ResetRunState();
+        engine::ResetAllClassState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
@@ -65,8 +74,6 @@ struct HeadlessRun {
     ~HeadlessRun() {
         bot.reset();
         eng.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile, ec);
     }
 };
 

@@ -38,7 +38,7 @@ engine::Light* LiveTrackLight() {
 }  // namespace
 
 void LoopTrackCs::Awake() {
-    mute::mute1 = BoolText::ReadStored(GameEnums::isMuted, "false");
+    mute::mute1 = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
     looptrackCs = this;
 }
 

@@ -1,17 +1,15 @@
 // Shared helpers for the run tests: an engine with the run's subsystems, a preference store of its
-// own, the class-level run state at its program-start values, and small builders (a flat road, a
+// own, every class-level field at its program-start value, and small builders (a flat road, a
 // runner from a character template, a HUD with a countdown text).
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -37,19 +35,16 @@
 #include "run/runner/PlyerMStright.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/RunState.h"
+#include "tests/platform/TempFolder.h"
 
 namespace runtest {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-using scenes::run::ResetRunState;
-
 class RunFixture : public ::testing::Test {
   protected:
-    RunFixture()
-        : prefsFile_(TempPrefsFile()), store_(prefsFile_), installed_(store_), eng_(MakeConfig()) {
-        ResetRunState();
+    RunFixture() : store_(prefsFolder_ / "prefs.json"), installed_(store_), eng_(MakeConfig()) {
+        engine::ResetAllClassState();
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
         eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
@@ -59,19 +54,7 @@ class RunFixture : public ::testing::Test {
             engine::Physics::IgnoreLayerCollision(run::kRunnerFeetLayer, layer,
                                                   layer != run::kGroundLayer);
     }
-    ~RunFixture() override {
-        ResetRunState();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile_, ec);
-    }
-
-    static std::filesystem::path TempPrefsFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name =
-            info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("run");
-        return std::filesystem::temp_directory_path() /
-               ("lanerush-" + std::to_string(::getpid()) + "-" + name + ".prefs");
-    }
+    ~RunFixture() override { engine::ResetAllClassState(); }
 
     static engine::EngineConfig MakeConfig() {
         engine::EngineConfig c;
@@ -128,7 +111,9 @@ class RunFixture : public ::testing::Test {
         return t ? t->text : std::string("<none>");
     }
 
-    std::filesystem::path prefsFile_;
+    // Declared first so that it goes last: the store saves its unsaved changes when it is
+    // destroyed, and the folder takes that file with it.
+    platformtest::TempFolder prefsFolder_;
     platform::PreferenceStore store_;
     platform::PlayerPrefsInstaller installed_;
     engine::Engine eng_;

@@ -37,7 +37,7 @@ ENGINE_ALLOWED = {
     "audio": {"core"},
     "tween": {"core"},
     "anim": {"core"},
-    "render": {"core"},
+    "render": {"core", "physics"},  # static batching keeps colliders and bodies apart
     "video": {"core", "render", "audio"},
     "interaction": {"core", "physics", "render"},
     "ui": {"core", "render", "audio", "tween"},
