@@ -15,7 +15,9 @@ Beyond the directions, no circle may close: neither between folders (run -> race
 between the units of the game's tree, a unit being a file pair X.h + X.cpp (Segments <->
 SegmentContent). Inside one engine module the file pairs of the object model call each other from
 their .cpp files (Engine and Behaviour, Collider and Rigidbody), which is one unit by design; there
-only the headers must not include in a circle, and modules keep their order.
+only the headers must not include in a circle, and modules keep their order. A header without a
+.cpp of its own that only one unit includes is a private part of that unit (a table of members, a
+detail header).
 
 Usage: check_includes.py [ROOT]   (ROOT defaults to the repository holding this script)
 Exit status 0 when the house is in order; 1 with one line per fault otherwise.
@@ -112,6 +114,26 @@ def all_cycles(graph):
         graph[cycle[-2]].discard(cycle[-1])
 
 
+def fold_private_headers(graph, root):
+    """Merges each header-only unit that a single unit includes into that unit."""
+    includers = {}
+    for src, dsts in graph.items():
+        for dst in dsts:
+            includers.setdefault(dst, set()).add(src)
+    owner = {}
+    for unit, users in includers.items():
+        if len(users) == 1 and not os.path.exists(os.path.join(root, unit + ".cpp")):
+            owner[unit] = next(iter(users))
+    folded = {}
+    for src, dsts in graph.items():
+        src = owner.get(src, src)
+        for dst in dsts:
+            dst = owner.get(dst, dst)
+            if dst != src:
+                folded.setdefault(src, set()).add(dst)
+    return folded
+
+
 def check(root):
     faults = []
     folder_graph = {}
@@ -147,6 +169,7 @@ def check(root):
                 unit_graph.setdefault(src_unit, set()).add(dst_unit)
     for cycle in all_cycles(folder_graph):
         faults.append("folder circle: " + " -> ".join(cycle))
+    unit_graph = fold_private_headers(unit_graph, root)
     for cycle in all_cycles(unit_graph):
         faults.append("file circle: " + " -> ".join(cycle))
     return faults
