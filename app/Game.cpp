@@ -10,17 +10,18 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/interaction/FocusRing.h"
 #include "engine/interaction/PointerPress.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "platform/Application.h"
-#include "race/GSConfig.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
+#include "race/GSConfig.h"
 #include "scenes/Scenes.h"
 #include "scenes/run/Autoplay.h"
 
@@ -99,6 +100,8 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    // The focus ring presses buttons with the pointer, so it goes before the press's ray.
+    e.AddSubsystem<engine::FocusRing>();
     e.AddSubsystem<engine::PointerPress>();
     e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);

@@ -2,14 +2,6 @@
 
 #include "engine/core/Log.h"
 
-void AdManager::Awake() {
-    instance = this;
-}
-
-void AdManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
-
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     last_ = {CurrentPage, LvlNo, score};
     ++counts_[static_cast<std::size_t>(CurrentPage)];

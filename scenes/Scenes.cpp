@@ -3,8 +3,9 @@
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
-#include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
+#include "scenes/frontend/FirstScene.h"
+#include "scenes/frontend/MenuScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
@@ -14,7 +15,8 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
-    RegisterStartScene(sm);
+    RegisterFirstScene(sm);
+    RegisterMenuScene(sm);
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
