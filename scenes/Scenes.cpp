@@ -4,8 +4,10 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/demo/RenderDemoScene.h"
+#include "scenes/frontend/CharacterSelectionScene.h"
 #include "scenes/frontend/FirstScene.h"
 #include "scenes/frontend/MenuScene.h"
+#include "scenes/frontend/StoreScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
@@ -17,6 +19,8 @@ void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
     RegisterFirstScene(sm);
     RegisterMenuScene(sm);
+    RegisterCharacterSelectionScene(sm);
+    RegisterStoreScene(sm);
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
