@@ -50,7 +50,8 @@ void Stage(characterSelTween& page) {
         const float z = -kSpacing * i;
         frontend::Box("Pedestal", {0, 0.15f, z}, {1.8f, 0.3f, 1.8f}, Color{0.85f, 0.72f, 0.30f});
         GameObject* model = run::BuildShowcaseFigure(i + 1, false);
-        model->transform().setPosition({0, 1.2f, z});
+        model->transform().setPosition({0, 1.25f, z});
+        model->transform().setLocalScale({1.3f, 1.3f, 1.3f});
         model->SetActive(i == 0);
         page.MainChars.emplace_back(model);
         page.priceArray.push_back(kCharacterPrices[static_cast<std::size_t>(i)]);
@@ -64,8 +65,8 @@ GameObject* Rig() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetParent(&rig->transform(), false);
-    cam->transform().setLocalPosition({0, 2.0f, 0.8f});
-    cam->transform().setLocalEulerAngles({12, 180, 0});
+    cam->transform().setLocalPosition({0, 1.9f, 4.2f});
+    cam->transform().setLocalEulerAngles({6, 180, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 55;
     camera->backgroundColor = Color{0.10f, 0.14f, 0.28f};

@@ -27,7 +27,7 @@ using frontend::Button3D;
 using frontend::Label3D;
 
 constexpr float kButtonPlane = -5.f;  // z of the buttons, seven units in front of the camera
-constexpr float kRoadTop = -2.f;
+constexpr float kRoadTop = -3.6f;     // below the lowest button on the button plane
 constexpr float kPieceLength = 400.f;
 
 // One treadmill piece: road, lane lines and verges, centred on its own origin.
@@ -68,15 +68,15 @@ void Backdrop(MenuPage& page) {
 }
 
 GameObject* Title() {
-    GameObject* title = Label3D("title1", "LANE RUSH", {0, 3.1f, -4}, 0.32f, frontend::kGold);
-    Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.3f, -4}, 0.045f, Color::White());
+    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.22f, frontend::kGold);
+    Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.05f, -4}, 0.045f, Color::White());
     return title;
 }
 
 // The page's own object: a big coin beside the title, which the page tilts every frame.
 GameObject* PageEmblem() {
     GameObject* emblem = GameObject::Create("MenuPage");
-    emblem->transform().setPosition({-4.3f, 3.0f, -3.5f});
+    emblem->transform().setPosition({-5.2f, 1.0f, -3.5f});
     GameObject* coin = GameObject::Create("MenuCoin");
     coin->transform().SetParent(&emblem->transform(), false);
     coin->transform().setLocalEulerAngles({90, 0, 0});
@@ -144,7 +144,7 @@ void SettingsPanel(MenuPage& page) {
 void MainButtons(MenuPage& page, bool withMissions) {
     GameObject* play = Button3D({.name = "PlayButton",
                                  .label = "PLAY",
-                                 .position = {0, -1.45f, kButtonPlane},
+                                 .position = {0, -1.2f, kButtonPlane},
                                  .size = {3.4f, 1.1f, 0.3f},
                                  .face = frontend::kGreen,
                                  .labelSize = 0.16f,
@@ -157,33 +157,38 @@ void MainButtons(MenuPage& page, bool withMissions) {
     if (withMissions)
         page.allElements.emplace_back(Button3D({.name = "Missions",
                                                 .label = "MISSIONS",
-                                                .position = {0, -2.75f, kButtonPlane},
+                                                .position = {0, -2.45f, kButtonPlane},
                                                 .size = {2.6f, 0.8f, 0.3f},
                                                 .face = frontend::kPurple,
+                                                .labelSize = 0.06f,
                                                 .focusOrder = order++}));
     page.allElements.emplace_back(Button3D({.name = "ach",
                                             .label = "AWARDS",
-                                            .position = {-4.6f, -2.55f, kButtonPlane},
+                                            .position = {-4.6f, -2.45f, kButtonPlane},
                                             .size = {2.2f, 0.8f, 0.3f},
                                             .face = frontend::kOrange,
+                                            .labelSize = 0.06f,
                                             .focusOrder = order++}));
     page.allElements.emplace_back(Button3D({.name = "ledd",
                                             .label = "LEADERS",
-                                            .position = {4.6f, -2.55f, kButtonPlane},
+                                            .position = {4.6f, -2.45f, kButtonPlane},
                                             .size = {2.2f, 0.8f, 0.3f},
                                             .face = frontend::kBlue,
+                                            .labelSize = 0.06f,
                                             .focusOrder = order++}));
     page.allElements.emplace_back(Button3D({.name = "Settings",
                                             .label = "SETTINGS",
-                                            .position = {-5.1f, 3.9f, kButtonPlane},
+                                            .position = {-4.7f, 3.3f, kButtonPlane},
                                             .size = {2.0f, 0.7f, 0.3f},
                                             .face = frontend::kPurple,
+                                            .labelSize = 0.055f,
                                             .focusOrder = order++}));
     page.allElements.emplace_back(Button3D({.name = "privacy",
                                             .label = "PRIVACY",
-                                            .position = {5.1f, 3.9f, kButtonPlane},
+                                            .position = {4.7f, 3.3f, kButtonPlane},
                                             .size = {2.0f, 0.7f, 0.3f},
                                             .face = Color{0.4f, 0.4f, 0.46f},
+                                            .labelSize = 0.055f,
                                             .focusOrder = order++}));
 }
 
