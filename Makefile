@@ -38,7 +38,7 @@ run: build
 	  ./$(BUILD_DIR)/lanerush; \
 	else \
 	  echo "No display: running the headless demo (autoplay, one minute of game time)."; \
-	  ./$(BUILD_DIR)/lanerush --headless --autoplay --frames 3600 --seed 1 \
+	  ./$(BUILD_DIR)/lanerush --headless --autoplay --scene Game_Single_New --frames 3600 --seed 1 \
 	    --data-dir $(BUILD_DIR)/demo-data --report $(BUILD_DIR)/demo-report.json; \
 	fi
 

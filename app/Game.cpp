@@ -11,6 +11,7 @@
 #include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/interaction/FocusRing.h"
 #include "engine/interaction/PointerPress.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -101,6 +102,8 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
     engine::UiLayer::Install(renderer);
+    // The focus ring presses buttons with the pointer, so it goes before the press's ray.
+    e.AddSubsystem<engine::FocusRing>();
     e.AddSubsystem<engine::PointerPress>();
     e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);

@@ -3,14 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 
-void AdManager::Awake() {
-    engine::ClaimSingleton(instance, this);
-}
-
-void AdManager::OnDestroy() {
-    engine::ReleaseSingleton(instance, this);
-}
-
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     last_ = {CurrentPage, LvlNo, score};
     ++counts_[static_cast<std::size_t>(CurrentPage)];

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Window.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
 #include "frontend/mute.h"
 #include "race/PelkUtils.h"
@@ -19,6 +20,18 @@ std::string describe(const engine::Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
            ")";
 }
+
+void ToCharacterSelection() {
+    if (PelkMultiManager::mee) PelkMultiManager::mee->gotoCharSel();
+}
+void ToGameMode() {
+    if (PelkMultiManager::mee) PelkMultiManager::mee->gotoGameMode();
+}
+void SetPlaying() {
+    PelkMultiManager::MyGameState = PelkMultiManager::GameState::Playing;
+}
+[[maybe_unused]] const bool kPageCallsProvided =
+    frontend::ProvideRaceCalls(&ToCharacterSelection, &ToGameMode, &SetPlaying);
 
 }  // namespace
 

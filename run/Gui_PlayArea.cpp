@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PageLinks.h"
 #include "frontend/SoundManager.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
@@ -20,6 +21,13 @@
 namespace {
 constexpr int kVideoReviveLimit = 3;
 constexpr float kEffectVolume = 0.6f;
+// Opening the character page makes the next revive cost one key again.
+void ResetRevivePrice() {
+    Gui_PlayArea::SaveTimes = 1;
+}
+[[maybe_unused]] const bool kRevivePriceResetProvided =
+    frontend::ProvideCharacterPageOpened(&ResetRevivePrice);
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

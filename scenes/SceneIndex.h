@@ -18,6 +18,5 @@ inline constexpr int kSelectGameMode = 8;
 inline constexpr int kStorePage = 9;
 inline constexpr int kRenderDemo = 20;
 
-inline constexpr const char* kFirstSceneName = "Start";
 
 }  // namespace scenes

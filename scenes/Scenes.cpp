@@ -4,8 +4,11 @@
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
-#include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
+#include "scenes/frontend/CharacterSelectionScene.h"
+#include "scenes/frontend/FirstScene.h"
+#include "scenes/frontend/MenuScene.h"
+#include "scenes/frontend/StoreScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -14,7 +17,10 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
-    RegisterStartScene(sm);
+    RegisterFirstScene(sm);
+    RegisterMenuScene(sm);
+    RegisterCharacterSelectionScene(sm);
+    RegisterStoreScene(sm);
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);

@@ -108,6 +108,13 @@ class InputState {
     void TextInput(const std::string& utf8) { typed_ += utf8; }
     // Queues a swipe gesture: a drag from the centre of a screen of the given size.
     void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
+    // The swipe that an arrow key, WASD or the pad's d-pad / stick makes. Pages walked by the
+    // focus ring switch these off, so the keys move the ring instead of tapping the centre.
+    void QueueKeySwipe(SwipeDirection dir, Vector2 screenSize) {
+        if (keySwipes_) QueueSwipe(dir, screenSize);
+    }
+    void SetKeySwipes(bool on) { keySwipes_ = on; }
+    bool keySwipes() const { return keySwipes_; }
     // Plays the next step of queued gestures; called once per frame by the engine.
     void AdvanceGestures();
 
@@ -134,6 +141,7 @@ class InputState {
     Vector3 acceleration_{0, 0, -1};
     std::string typed_;
     std::deque<GestureStep> gestureSteps_;
+    bool keySwipes_ = true;
 };
 
 // Static access for game code, Unity style.

@@ -419,6 +419,18 @@ GameObject* BuildCharacter(int number) {
     return root;
 }
 
+GameObject* BuildShowcaseFigure(int number, bool running) {
+    const int n = std::clamp(number, 1, kCharacterCount);
+    GameObject* figure = GameObject::Create("Showcase" + std::to_string(n));
+    auto* animator = figure->AddComponent<engine::Animator>();
+    animator->SetBool("Idle", !running);
+    auto* pose = figure->AddComponent<PoseDriver>();
+    pose->animator = animator;
+    pose->figure = figure;
+    BuildFigure(figure, *pose, LookOf(n));
+    return figure;
+}
+
 void RegisterCharacterTemplates(engine::ResourceRegistry& resources) {
     for (int n = 1; n <= kCharacterCount; ++n)
         resources.Register("Player" + std::to_string(n), [n] { return BuildCharacter(n); });

@@ -41,7 +41,7 @@ ENGINE_ALLOWED = {
     "anim": {"core"},
     "render": {"core", "physics"},  # static batching keeps colliders and bodies apart
     "video": {"core", "render", "audio"},
-    "interaction": {"core", "physics", "render"},
+    "interaction": {"core", "physics", "render", "ui"},  # the focus ring draws on the canvas
     "ui": {"core", "render", "audio", "tween"},
 }
 
