@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
@@ -54,7 +55,7 @@ void PlayHudEffect(Gui_PlayArea::Clip Gui_PlayArea::*clip) {
 }
 
 void AddToCounter(std::string_view key) {
-    platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key, 0) + 1);
+    progress::AddToStoredCount(key);
 }
 
 }  // namespace
@@ -305,7 +306,7 @@ PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& pic
 void PlyerMStright::addRunCoins(int amount) {
     Gui_PlayArea* hud = Gui_PlayArea::gui.get();
     if (!hud) return;
-    hud->Coins += amount;
+    hud->Coins = progress::SaturatingAdd(hud->Coins, amount);
     Gui_PlayArea::SetText(hud->coinsTxt.get(), std::to_string(hud->Coins));
 }
 
