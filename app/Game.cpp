@@ -22,6 +22,7 @@
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QuitSignals.h"
+#include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "scenes/Scenes.h"
 #include "scenes/run/Autoplay.h"
@@ -147,11 +148,22 @@ bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCau
     return true;
 }
 
-// The progress still in memory goes to disk; false (with the reason printed) when it could not.
+// The save file's failed write, retried by the flusher beside the preference store.
+class PendingSaveFile final : public platform::Flushable {
+  public:
+    bool hasUnsavedChanges() const override { return SaveLoadManager::savePending(); }
+    bool Save() override { return SaveLoadManager::RetryPendingSave(); }
+};
+
+// The progress still in memory goes to disk; false (with the reasons printed) when it could not.
 bool FlushProgress(platform::PreferenceFlusher& flusher, const platform::PreferenceStore& prefs) {
     if (flusher.FlushNow()) return true;
-    std::fprintf(stderr, "lanerush: the player's progress could not be saved: %s\n",
-                 prefs.lastError().empty() ? "see the log" : prefs.lastError().c_str());
+    if (!prefs.lastError().empty())
+        std::fprintf(stderr, "lanerush: the player's progress could not be saved: %s\n",
+                     prefs.lastError().c_str());
+    if (SaveLoadManager::savePending())
+        std::fprintf(stderr, "lanerush: the save file could not be written: %s\n",
+                     SaveLoadManager::lastSaveError().c_str());
     return false;
 }
 
@@ -203,9 +215,11 @@ int RunGame(const Options& options) {
     config.headless = o.headless;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
+    flusher.Add(saveFile);
     scenes::RegisterAll(e);
 
     std::unique_ptr<scenes::run::AutoplayBot> bot;

@@ -150,7 +150,9 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
             game.Signal(SIGKILL);
         }
         const auto end = game.Wait();
-        ASSERT_EQ(end.signal, SIGKILL) << "the game ended before its kill:\n" << game.output();
+        ASSERT_EQ(end.signal, SIGKILL)
+            << "the game ended before its kill, status " << end.status << ":\n"
+            << game.output();
 
         const auto totals = ReadPreferences(data / "prefs.json");
         const bool saveOk = SaveFilePasses(data / SaveLoadManager::kFileName, dir / "check");
