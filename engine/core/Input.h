@@ -171,7 +171,13 @@ class InputScript {
         SwipeDirection swipe = SwipeDirection::Left;
     };
 
-    // Parses the text; on a bad line returns false and sets `error` to "line N: why".
+    // The last frame a script may name: a year of frames at 60 per second, far past any run, and
+    // small enough that frame arithmetic never overflows.
+    static constexpr long long kMaxScriptFrame = 60LL * 60 * 60 * 24 * 366;
+
+    // Parses the text; on a bad line returns false and sets `error` to "line N: why". A line is
+    // one event: words after it are an error, as are an unknown event or a frame number past
+    // kMaxScriptFrame.
     bool Parse(const std::string& text, std::string& error);
     bool Load(const std::string& path, std::string& error);
     // Delivers the events of `frame` into `state`; returns true when a "quit" event is due.

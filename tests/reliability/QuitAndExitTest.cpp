@@ -84,7 +84,12 @@ TEST(ReliabilityExit, UnusableFlagsAndFailedWritesEndWithAMessageAndANonZeroStat
         {"no frames", {"--frames", "0"}, 2, "--frames needs at least 1 frame"},
         {"config is a folder", {"--config", "@"}, 2, "--config: cannot read"},
         {"endless config", {"--config", "/dev/zero"}, 2, "larger than the limit"},
-        {"script is a folder", {"--input-script", "@"}, 2, "--input-script"},
+        {"script is a folder", {"--input-script", "@"}, 2, "--input-script: cannot read"},
+        {"endless script", {"--input-script", "/dev/zero"}, 2, "larger than the limit"},
+        {"trailing words",
+         {"--input-script", "@/script.txt"},
+         2,
+         "script.txt: line 2: unexpected 'and then some garbage' after the event"},
         {"data dir is a file", {"--data-dir", "@/file"}, 2, "--data-dir: no usable data folder"},
         {"report to a full disk", {"--report", "/dev/full"}, 1, "cannot write the report"},
         {"report into a missing folder",
@@ -96,6 +101,7 @@ TEST(ReliabilityExit, UnusableFlagsAndFailedWritesEndWithAMessageAndANonZeroStat
         SCOPED_TRACE(c.what);
         TempFolder dir;
         std::ofstream(dir / "file") << "x";
+        std::ofstream(dir / "script.txt") << "10 swipe up\n30 swipe left and then some garbage\n";
         std::vector<std::string> args = {"--headless", "--frames", "30"};
         for (std::string a : c.args) {
             if (!a.empty() && a[0] == '@') a = dir.path().string() + a.substr(1);
