@@ -59,6 +59,9 @@ class RunFixture : public ::testing::Test {
     }
     ~RunFixture() override {
         ResetRunState();
+        // Saved first: the store writes unsaved changes when it closes, after this body, and
+        // would otherwise put the file back.
+        store_.Save();
         std::error_code ec;
         std::filesystem::remove(prefsFile_, ec);
     }
