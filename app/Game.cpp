@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/interaction/PointerPress.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIO.h"
@@ -25,7 +27,6 @@
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "scenes/Scenes.h"
-#include "scenes/run/Autoplay.h"
 
 namespace app {
 
@@ -112,6 +113,7 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    engine::UiLayer::Install(renderer);
     e.AddSubsystem<engine::PointerPress>();
     auto& flusher = e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);
@@ -120,7 +122,7 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
 
 // False (with the reason printed) when the report was asked for and could not be written.
 bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds, const scenes::run::AutoplayBot* bot) {
+                 double realSeconds, const bots::AutoplayBot* bot) {
     nlohmann::json report;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
@@ -222,8 +224,8 @@ int RunGame(const Options& options) {
     flusher.Add(saveFile);
     scenes::RegisterAll(e);
 
-    std::unique_ptr<scenes::run::AutoplayBot> bot;
-    if (o.autoplay) bot = scenes::run::InstallAutoplay(e);
+    std::unique_ptr<bots::AutoplayBot> bot;
+    if (o.autoplay) bot = bots::InstallAutoplay(e);
 
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {

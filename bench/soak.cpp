@@ -15,20 +15,20 @@
 #include <memory>
 #include <string>
 
+#include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
-#include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
-#include "scenes/run/RunState.h"
 
 namespace {
 
@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
         platform::PreferenceStore store(std::filesystem::path(folder) / "prefs.json");
         platform::PlayerPrefsInstaller installed(store);
         engine::ResetAllClassState();
-        scenes::run::ResetRunState();
         engine::EngineConfig config;
         config.headless = true;
         config.seed = seed;
@@ -63,11 +62,11 @@ int main(int argc, char** argv) {
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
-        eng.AddSubsystem<engine::Renderer>();
+        engine::UiLayer::Install(eng.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
         eng.LoadSceneNow(scenes::run::kSingleRunScene);
-        auto bot = scenes::run::InstallAutoplay(eng);
+        auto bot = bots::InstallAutoplay(eng);
 
         std::printf("soak: seed %llu, %d hours of game time\n",
                     static_cast<unsigned long long>(seed), hours);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 namespace engine {
 class AudioClip;
@@ -35,5 +36,8 @@ class BGSoundManager : public engine::Behaviour {
 
   private:
     static inline engine::Ref<BGSoundManager> _instance;
+    static void ResetClassState() { _instance.reset(); }
+    LR_CLASS_STATE(BGSoundManager);
+
     engine::Ref<engine::AudioSource> source_;
 };

@@ -8,10 +8,16 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class MenuPage : public engine::Behaviour {
   public:
     static inline bool isSinglePlayer = true;
     // Whether the settings panel is shown.
     static inline bool showSettings = false;
+    static void ResetClassState() {
+        isSinglePlayer = true;
+        showSettings = false;
+    }
+    LR_CLASS_STATE(MenuPage);
 };

@@ -2,28 +2,20 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 
 SoundManager* SoundManager::Instance() {
-    if (_instance) return _instance.get();
-    if (!engine::Engine::currentOrNull()) return nullptr;
-    if (auto* found = engine::FindObjectOfType<SoundManager>()) {
-        _instance = found;
-        return found;
-    }
-    engine::GameObject* obj = engine::GameObject::Create("SoundManager");
-    _instance = obj->AddComponent<SoundManager>();
-    return _instance.get();
+    return engine::FindOrCreateSingleton(_instance, "SoundManager");
 }
 
 void SoundManager::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    if (!_instance) _instance = this;
+    engine::ClaimSingletonIfFree(_instance, this);
 }
 
 void SoundManager::OnDestroy() {
-    if (_instance.get() == this) _instance.reset();
+    engine::ReleaseSingleton(_instance, this);
 }
 
 engine::AudioSource* SoundManager::source() {

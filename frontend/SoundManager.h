@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 namespace engine {
 class AudioClip;
@@ -36,5 +37,8 @@ class SoundManager : public engine::Behaviour {
 
   private:
     static inline engine::Ref<SoundManager> _instance;
+    static void ResetClassState() { _instance.reset(); }
+    LR_CLASS_STATE(SoundManager);
+
     engine::Ref<engine::AudioSource> source_;
 };

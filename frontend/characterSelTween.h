@@ -10,9 +10,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class characterSelTween : public engine::Behaviour {
   public:
     static inline std::string charSelected;
     static inline std::string gameToLoad;
+    static void ResetClassState() {
+        charSelected.clear();
+        gameToLoad.clear();
+    }
+    LR_CLASS_STATE(characterSelTween);
 };

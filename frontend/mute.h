@@ -7,8 +7,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class mute : public engine::Behaviour {
   public:
     static inline bool mute1 = false;
+    static void ResetClassState() { mute1 = false; }
+    LR_CLASS_STATE(mute);
 };

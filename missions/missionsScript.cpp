@@ -1,15 +1,17 @@
 #include "missions/missionsScript.h"
 
+#include "engine/core/Singleton.h"
+
 namespace {
 constexpr float kLetterEffectSeconds = 3.f;
 }
 
 void missionsScript::Awake() {
-    mee = this;
+    engine::ClaimSingleton(mee, this);
 }
 
 void missionsScript::OnDestroy() {
-    if (mee.get() == this) mee.reset();
+    engine::ReleaseSingleton(mee, this);
 }
 
 void missionsScript::playEffect() {

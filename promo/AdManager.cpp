@@ -1,13 +1,14 @@
 #include "promo/AdManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 
 void AdManager::Awake() {
-    instance = this;
+    engine::ClaimSingleton(instance, this);
 }
 
 void AdManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    engine::ReleaseSingleton(instance, this);
 }
 
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class AdManager : public engine::Behaviour {
   public:
@@ -32,6 +33,8 @@ class AdManager : public engine::Behaviour {
     static constexpr std::size_t kPageTypeCount = 12;
 
     static inline engine::Ref<AdManager> instance;
+    static void ResetClassState() { instance.reset(); }
+    LR_CLASS_STATE(AdManager);
 
     struct PageReport {
         PageType page = PageType::Menu;

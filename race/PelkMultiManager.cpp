@@ -7,7 +7,7 @@
 #include "frontend/PopupManager.h"
 #include "frontend/mute.h"
 #include "race/PelkUtils.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "race/RaceStage.h"
 
 namespace {
 
@@ -108,9 +108,7 @@ void PelkMultiManager::checkIsGameEnd(const std::string& senderParticipantId,
 }
 
 void PelkMultiManager::changePosBasedOnRank(int tempintt, const std::string& senderParticipantId) {
-    SmoothFollowCs* camera = SmoothFollowCs::mee.get();
-    if (!camera || tempintt < 1 || tempintt > static_cast<int>(camera->rankspos.size())) return;
-    const auto& place = camera->rankspos[tempintt - 1];
+    engine::GameObject* place = race::PodiumPlace(tempintt);
     if (!place) return;
     const auto it = allPlayersDict.find(senderParticipantId);
     if (it == allPlayersDict.end() || !it->second) return;

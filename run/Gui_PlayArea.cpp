@@ -7,17 +7,44 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
 #include "frontend/SoundManager.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 constexpr int kVideoReviveLimit = 3;
+constexpr float kEffectVolume = 0.6f;
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The class level of run::RunHud: this class owns the fields behind it.
+
+run::RunHud* run::RunHud::Live() {
+    return Gui_PlayArea::gui.get();
+}
+
+bool run::RunHud::GamePaused() {
+    return Gui_PlayArea::gamePause;
+}
+
+void run::RunHud::Unpause() {
+    Gui_PlayArea::gamePause = false;
+}
+
+void run::RunHud::ArmReviveOffer() {
+    Gui_PlayArea::OneShot = true;
+    Gui_PlayArea::aaa = Gui_PlayArea::kReviveCountFrom;
+}
+
+void run::RunHud::RefillReviveCount() {
+    Gui_PlayArea::aaa = Gui_PlayArea::kReviveCountFrom;
 }
 
 const engine::MethodTable& Gui_PlayArea::methodTable() const {
@@ -41,8 +68,86 @@ void Gui_PlayArea::SetShown(engine::GameObject* obj, bool shown) {
 }
 
 void Gui_PlayArea::PlayEffect(const Clip& clip) {
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(clip, 0.6f);
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(clip, kEffectVolume);
 }
+
+// ---------------------------------------------------------------------------------------------
+// What the runner shows and plays through run::RunHud
+
+const Gui_PlayArea::Clip& Gui_PlayArea::SoundClip(Sound sound) const {
+    switch (sound) {
+        case Sound::Fruit:
+            return FruitSound;
+        case Sound::PowerUp:
+            return powerUpSound;
+        case Sound::PowerUp2:
+            return powerUpSound2;
+        case Sound::Hit:
+            return HitSound;
+        case Sound::WaterFail:
+            return waterSoundFail;
+    }
+    return waterSoundFail;  // not reached: every sound has its case
+}
+
+void Gui_PlayArea::SilenceRunningLoop() {
+    if (RuunerSorce) RuunerSorce->volume = 0.f;
+}
+
+void Gui_PlayArea::RestartRunMusic() {
+    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->PlayAudioClip(GameBgSound);
+}
+
+void Gui_PlayArea::AddRunCoins(int amount) {
+    Coins = progress::SaturatingAdd(Coins, amount);
+    SetText(coinsTxt.get(), std::to_string(Coins));
+}
+
+void Gui_PlayArea::ShowIcon(Icon icon, bool shown) {
+    switch (icon) {
+        case Icon::Shield:
+            SetShown(shieldIcon.get(), shown);
+            break;
+        case Icon::Booster:
+            SetShown(boosterIcon.get(), shown);
+            break;
+        case Icon::CoinDoubler:
+            SetShown(CDoubleIcon.get(), shown);
+            break;
+    }
+}
+
+void Gui_PlayArea::DrainTimerBar(float seconds) {
+    engine::GameObject* bar = boosterBar.get();
+    if (!bar) return;
+    // A new drain replaces the one under way: the bar shows the power-up that started last.
+    engine::Tween::Stop(bar);
+    bar->transform().setLocalScale({1, 1, 1});
+    engine::Tween::ScaleTo(bar, engine::Axes{.x = 0.f})
+        .Time(seconds)
+        .Ease(engine::EaseType::Linear)
+        .Start();
+}
+
+void Gui_PlayArea::CancelReviveCountdown() {
+    CancelInvoke("RotateAmount");
+}
+
+void Gui_PlayArea::OpenRestoreCountdown() {
+    SetShown(StartKeysPop.get(), false);
+    SetShown(waitText.get(), true);
+}
+
+void Gui_PlayArea::ShowRestoreStep(const char* text) {
+    SetText(waitText.get(), text);
+}
+
+void Gui_PlayArea::CloseRestoreCountdown() {
+    SetShown(waitText.get(), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HUD's own frame and revive offer
 
 void Gui_PlayArea::Awake() {
     gamePause = false;
@@ -61,7 +166,7 @@ void Gui_PlayArea::Awake() {
     }
     for (auto* icon : {shieldIcon.get(), boosterIcon.get(), CDoubleIcon.get()})
         SetShown(icon, false);
-    SetText(keysTimeTxt.get(), "5");
+    SetText(keysTimeTxt.get(), std::to_string(kReviveCountFrom));
 }
 
 void Gui_PlayArea::OnDestroy() {
@@ -110,7 +215,7 @@ void Gui_PlayArea::failRun() {
 }
 
 void Gui_PlayArea::ResumeWithFullHealth() {
-    aaa = 5;
+    aaa = kReviveCountFrom;
     if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
     SetShown(LifesPop.get(), false);
 }

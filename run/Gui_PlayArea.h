@@ -1,11 +1,14 @@
 // Gui_PlayArea — the run's HUD controller: coin and distance read-outs, power-up icons and timer
 // bar, the revive offer after a death with its countdown, and the sounds the run plays.
 //
-// The player's runner and its contacts write the HUD's fields (`Coins`, `coinsTxt`, the icons, the
-// sounds); the camera writes `distanceTxt`. When the runner dies (halted, not counting down after a
-// restore) in single-player, the HUD shows the revive offer `LifesPop` and counts `aaa` down from 5
-// once a second (RotateAmount); below 0 the run fails and the result page "TryAgain" loads.
-// ResumeWithFullHealth() revives at once (the rewarded-video path; the autoplay bot takes it too).
+// The player's runner reaches the HUD through run::RunHud (run/RunHud.h), which this class
+// implements: coins, icons, the timer bar, the restore countdown and the sounds; the camera writes
+// `distanceTxt`. Only the HUD includes the runner.
+//
+// When the runner dies (halted, not counting down after a restore) in single-player, the HUD shows
+// the revive offer `LifesPop` and counts `aaa` down from 5 once a second (RotateAmount); below 0
+// the run fails and the result page "TryAgain" loads. ResumeWithFullHealth() revives at once (the
+// rewarded-video path; the autoplay bot takes it too).
 //
 // Class-level: `gui` (the live HUD), `gamePause`, `OneShot` (a death waiting for its countdown),
 // `aaa` (countdown value), `SaveTimes` (keys price of the next revive), `totalLifes` (keys owned).
@@ -14,25 +17,35 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
+#include "run/RunHud.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
-}  // namespace engine
+}
 
-class Gui_PlayArea : public engine::Behaviour {
+class Gui_PlayArea : public run::RunHud {
   public:
-    using Clip = std::shared_ptr<engine::AudioClip>;
+    // The revive offer counts down from this many seconds.
+    static constexpr int kReviveCountFrom = 5;
 
     // --- Class-level state ---
     static inline engine::Ref<Gui_PlayArea> gui;
     static inline bool gamePause = false;
     static inline bool OneShot = true;
-    static inline int aaa = 5;
+    static inline int aaa = kReviveCountFrom;
     static inline int SaveTimes = 1;
     static inline int totalLifes = 0;
+    static void ResetClassState() {
+        gui.reset();
+        gamePause = false;
+        OneShot = true;
+        aaa = kReviveCountFrom;
+        SaveTimes = 1;
+        totalLifes = 0;
+    }
+    LR_CLASS_STATE(Gui_PlayArea);
 
     // --- Read-outs and indicators ---
     int Coins = 0;
@@ -64,6 +77,18 @@ class Gui_PlayArea : public engine::Behaviour {
     static void SetShown(engine::GameObject* obj, bool shown);
     // Plays an effect at 0.6 through the sound service.
     static void PlayEffect(const Clip& clip);
+
+    // --- run::RunHud ---
+    const Clip& SoundClip(Sound sound) const override;
+    void SilenceRunningLoop() override;
+    void RestartRunMusic() override;
+    void AddRunCoins(int amount) override;
+    void ShowIcon(Icon icon, bool shown) override;
+    void DrainTimerBar(float seconds) override;
+    void CancelReviveCountdown() override;
+    void OpenRestoreCountdown() override;
+    void ShowRestoreStep(const char* text) override;
+    void CloseRestoreCountdown() override;
 
     void Awake() override;
     void Update() override;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 class HelpController : public engine::Behaviour {
@@ -17,6 +18,15 @@ class HelpController : public engine::Behaviour {
     static inline bool canShowJump = true;
     static inline bool canShowRight = true;
     static inline bool canShowLeft = true;
+    static void ResetClassState() {
+        mee.reset();
+        isHelpOn = false;
+        canShowRoll = true;
+        canShowJump = true;
+        canShowRight = true;
+        canShowLeft = true;
+    }
+    LR_CLASS_STATE(HelpController);
 
     engine::Ref<engine::GameObject> jumpHelp, rollHelp, rightHelp, leftHelp;  // hint images
     float val = 0;  // animated coordinate of the shown hint

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class HelpTriggerScript : public engine::Behaviour {
   public:
@@ -13,4 +14,11 @@ class HelpTriggerScript : public engine::Behaviour {
     static inline bool showRightHelp = false;
     static inline bool showRollHelp = false;
     static inline bool showJumpHelp = false;
+    static void ResetClassState() {
+        showLeftHelp = false;
+        showRightHelp = false;
+        showRollHelp = false;
+        showJumpHelp = false;
+    }
+    LR_CLASS_STATE(HelpTriggerScript);
 };

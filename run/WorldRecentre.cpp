@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace run {
 

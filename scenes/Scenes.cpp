@@ -1,12 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include "bots/RunReport.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
 #include "scenes/race/GameModeScene.h"
-#include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
 
@@ -22,8 +22,8 @@ void RegisterAll(engine::Engine& engine) {
     run::RegisterCharacterTemplates(engine.resources());
 }
 
-void FillReport(nlohmann::json& report, const run::AutoplayBot* bot) {
-    run::FillRunReport(report, bot);
+void FillReport(nlohmann::json& report, const bots::AutoplayBot* bot) {
+    bots::FillRunReport(report, bot);
 }
 
 }  // namespace scenes

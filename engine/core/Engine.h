@@ -10,6 +10,9 @@
 //   OnAfterRoutines (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours,
 //   subsystems' OnAfterGUI -> end of frame (destroys, scene loads).
 // Behaviours enabled during a frame's Update first run (Start, Update) in the next frame.
+// The engine owns the pieces it drives: the Scheduler (scheduled calls), the RoutineRunner (timed
+// routines), the input script (InputScript) and the random source (Random); their headers say
+// how each works. The objects' lifecycle is in EngineObjects.cpp, the frame loop in Engine.cpp.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +25,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Window.h"
 
@@ -121,6 +128,9 @@ class Engine {
     SceneManager& scenes() { return scenes_; }
     ResourceRegistry& resources() { return resources_; }
     RandomSource& random() { return random_; }
+    // Calls by name (Behaviour::Invoke ...) and timed routines (Behaviour::StartCoroutine ...).
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
     InputScript* inputScript() { return script_.get(); }
     void SetInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
     // A bot or test hook that feeds input right after the window and the script.
@@ -154,29 +164,16 @@ class Engine {
     void LoadSceneNow(const std::string& name);
     void LoadSceneNow(int index);
 
-    // Calls by name and routines (used by Behaviour).
-    void ScheduleInvoke(Behaviour& b, std::string_view method, float delay, float repeat);
-    void CancelInvokes(Behaviour& b, std::string_view method, bool all);
-    bool HasInvoke(const Behaviour& b, std::string_view method, bool any) const;
-    CoroutineId StartRoutine(Behaviour& b, Coroutine routine);
-    void StopRoutine(Behaviour& b, CoroutineId id);
-    void StopRoutines(Behaviour& b);
-
     // Lifecycle plumbing (used by GameObject and Behaviour).
     void OnComponentAttached(GameObject& obj, Component& c);
     void RefreshBehaviour(Behaviour& b);  // enable/disable per active-and-enabled state
     void NotifyActiveChanged(GameObject& obj);
 
   private:
-    struct Invocation;
-    struct Routine;
-
     void pollInput();
     void runFixedSteps();
     void runStarts();
     void runUpdates();
-    void runInvokes();
-    void runRoutines();
     void runLateUpdates();
     void runGUI();
     void endOfFrame();
@@ -192,7 +189,7 @@ class Engine {
     void destroyComponentNow(Component* c);
     void unloadScene();
     void shiftWorld(const Vector3& delta);
-    bool resumeRoutine(Routine& r);
+    void dropCallsAndRoutines(Behaviour& b);
 
     EngineConfig config_;
     TimeState time_;
@@ -200,6 +197,8 @@ class Engine {
     SceneManager scenes_;
     ResourceRegistry resources_;
     RandomSource random_;
+    Scheduler scheduler_{time_};
+    RoutineRunner routines_{time_};
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputScript> script_;
     std::function<void(InputState&)> inputHook_;
@@ -217,9 +216,6 @@ class Engine {
     std::vector<Behaviour*> startQueue_;                            // awaiting Start
     std::vector<std::pair<Ref<GameObject>, double>> destroyQueue_;  // time < 0: now
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<std::unique_ptr<Invocation>> invocations_;
-    std::vector<std::unique_ptr<Routine>> routines_;
-    CoroutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingAwake_;

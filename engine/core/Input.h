@@ -5,14 +5,13 @@
 // mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD
 // and a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag
 // from the screen centre (down, move, up on three frames), so game code that reads swipes needs
-// nothing else. Scripted input (InputScript) feeds the same state by frame number.
+// nothing else. Scripted input (engine/core/InputScript.h) feeds the same state by frame number.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -150,44 +149,6 @@ struct Input {
     static bool anyKeyDown();
     static Vector3 acceleration();
     static const std::string& inputString();
-};
-
-// A timeline of input events by frame number (tests, demos, replays). Text format, one event a
-// line:
-//   # comment
-//   <frame> swipe left|right|up|down
-//   <frame> key down|up <KeyName>        (press = down now, up next frame: "<frame> key press
-//   Space") <frame> pointer down|move|up <x> <y> <frame> tilt <x> <y> <z> <frame> back (the back
-//   key: Escape) <frame> text <characters...> <frame> quit
-class InputScript {
-  public:
-    struct Event {
-        std::uint64_t frame = 0;
-        std::string
-            kind;  // swipe, keydown, keyup, pointerdown, pointermove, pointerup, tilt, text, quit
-        std::string arg;
-        Vector3 v{0, 0, 0};
-        KeyCode key = KeyCode::None;
-        SwipeDirection swipe = SwipeDirection::Left;
-    };
-
-    // The last frame a script may name: a year of frames at 60 per second, far past any run, and
-    // small enough that frame arithmetic never overflows.
-    static constexpr long long kMaxScriptFrame = 60LL * 60 * 60 * 24 * 366;
-
-    // Parses the text; on a bad line returns false and sets `error` to "line N: why". A line is
-    // one event: words after it are an error, as are an unknown event or a frame number past
-    // kMaxScriptFrame.
-    bool Parse(const std::string& text, std::string& error);
-    bool Load(const std::string& path, std::string& error);
-    // Delivers the events of `frame` into `state`; returns true when a "quit" event is due.
-    bool Deliver(std::uint64_t frame, InputState& state, Vector2 screenSize);
-    bool finished(std::uint64_t frame) const;
-    const std::vector<Event>& events() const { return events_; }
-
-  private:
-    std::vector<Event> events_;
-    std::size_t next_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlSurface.h"
+#include "engine/render/detail/GlSurface.h"
 
 namespace engine {
 

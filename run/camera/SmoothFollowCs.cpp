@@ -7,10 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
+#include "race/RaceStage.h"
 #include "run/Gui_PlayArea.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
 
@@ -20,7 +22,31 @@ PlyerMStright* playerRunner() {
     return PlyerMStright::playerStraight.get();
 }
 
+// The race manager (race/) places ranked racers on the live camera's podium.
+engine::GameObject* LivePodiumPlace(int rank) {
+    SmoothFollowCs* camera = SmoothFollowCs::mee.get();
+    if (!camera || rank < 1 || rank > static_cast<int>(camera->rankspos.size())) return nullptr;
+    return camera->rankspos[static_cast<std::size_t>(rank - 1)].get();
+}
+[[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
+
 }  // namespace
+
+run::RunCamera* run::RunCamera::Live() {
+    return SmoothFollowCs::mee.get();
+}
+
+void SmoothFollowCs::GlideTo(const engine::Vector3& view, float seconds) {
+    if (_mcam) engine::Tween::MoveTo(_mcam.get(), view).Time(seconds).Start();
+}
+
+void SmoothFollowCs::LeaveGround() {
+    runOnGround = false;
+}
+
+void SmoothFollowCs::ParkMagnetIcon() {
+    if (magnetIcon) magnetIcon->transform().setPosition({0, 0, 0});
+}
 
 void SmoothFollowCs::Start() {
     if (PlyerMStright* r = playerRunner())

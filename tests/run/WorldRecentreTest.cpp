@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "run/PlyerMStright.h"
+#include "bots/Autoplay.h"
 #include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
-#include "scenes/run/Autoplay.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/run/RunScenes.h"
 #include "tests/run/RunTestSupport.h"
 
@@ -40,7 +40,7 @@ class RunWorldRecentreScene : public runtest::RunFixture {};
 TEST_F(RunWorldRecentreScene, TheRunnerStaysNearTheOriginAndTheDistanceRunsOnAcrossShifts) {
     scenes::run::RegisterRunScenes(eng_.scenes());
     eng_.LoadSceneNow(scenes::run::kSingleRunScene);
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     int shifts = 0;
     int lastDistance = 0;
     float farthest = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ TEST(EngineInputScript, ALineHoldsOneEventAndNothingElse) {
         {"5 tilt 0 1 0 0\n", "line 1: unexpected '0' after the event"},
         {"5 quit now\n", "line 1: unexpected 'now' after the event"},
         {"5 back please\n", "line 1: unexpected 'please' after the event"},
-        {"99999999999999999999999 swipe left\n", "line 1: expected a frame number (at most " +
-                                                     std::to_string(InputScript::kMaxScriptFrame) +
-                                                     ")"},
+        {"99999999999999999999999 swipe left\n",
+         "line 1: frame number 99999999999999999999999 is beyond the last frame a script may "
+         "name"},
         {std::to_string(InputScript::kMaxScriptFrame + 1) + " swipe left\n",
          "line 1: frame number " + std::to_string(InputScript::kMaxScriptFrame + 1) +
              " is beyond the last frame a script may name"},
