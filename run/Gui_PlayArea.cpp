@@ -15,6 +15,7 @@
 #include "frontend/SoundManager.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "run/runner/PlyerMStright.h"
 
@@ -106,7 +107,7 @@ void Gui_PlayArea::RestartRunMusic() {
 }
 
 void Gui_PlayArea::AddRunCoins(int amount) {
-    Coins += amount;
+    Coins = progress::SaturatingAdd(Coins, amount);
     SetText(coinsTxt.get(), std::to_string(Coins));
 }
 

@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "race/PelkMultiManager.h"
 #include "run/PickupRules.h"
@@ -35,7 +36,7 @@ using run::RunHud;
 namespace {
 
 void AddToCounter(std::string_view key) {
-    platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key, 0) + 1);
+    progress::AddToStoredCount(key);
 }
 
 }  // namespace

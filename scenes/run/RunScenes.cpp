@@ -23,6 +23,7 @@
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/TrackThemes.h"
+#include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/track/CoinSpinWindow.h"
@@ -294,6 +295,7 @@ LoopTrackCs* BuildCommon(Common& common) {
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay);
     builder->loadImage = overlay;
+    builder->gameObject().AddComponent<::run::WorldRecentre>();
     auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
     for (const auto* copy : {&builder->track1, &builder->track2})
         spin->segments.insert(spin->segments.end(), copy->themes.begin(), copy->themes.end());
