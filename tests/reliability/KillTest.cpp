@@ -139,8 +139,8 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
     int torn = 0, lost = 0, duringFlush = 0, piled = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
-        GameProcess game({"--headless", "--autoplay", "--seed", std::to_string(1000 + round),
-                          "--data-dir", data.string()});
+        GameProcess game({"--headless", "--autoplay", "--scene", "Game_Single_New", "--seed",
+                          std::to_string(1000 + round), "--data-dir", data.string()});
         ASSERT_TRUE(game.started());
         if (round % 2 == 1) {
             duringFlush += KillDuringAFlush(game, platform::TemporaryPathFor(data / "prefs.json"),
