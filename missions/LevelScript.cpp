@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
-#include "missions/LevelsManager.h"
 #include "missions/MissionStage.h"
 #include "missions/missionsScript.h"
 
@@ -27,8 +26,11 @@ void LevelScript::Refresh() {
 }
 
 void LevelScript::OnMouseDown() {
-    if (LevelsManager* levels = LevelsManager::mee.get(); !levels || levels->missionPopupClosed())
-        isDowned = true;
+    // The popup is the page's mission controller's own object: closed while its scale is zero.
+    const missionsScript* popup = missionsScript::mee.get();
+    const engine::Vector3 s =
+        popup ? popup->gameObject().transform().localScale() : engine::Vector3{0, 0, 0};
+    if (s.x * s.x + s.y * s.y + s.z * s.z < 1e-10f) isDowned = true;
 }
 
 void LevelScript::Update() {
@@ -41,14 +43,13 @@ void LevelScript::Release() {
         engine::Debug::Log("is locked");
         return;
     }
-    LevelsManager* levels = LevelsManager::mee.get();
-    if (levels) ShowStars(levels->PopupStarObjs, starsToShow);
+    ShowStars(popupStars, starsToShow);
     int number = 1;
     if (_Text) std::from_chars(_Text->text.data(), _Text->text.data() + _Text->text.size(), number);
     missionsScript::missionNumber = number;
     missionsScript* controller = missionsScript::mee.get();
-    if (levels && levels->missionPopup)
-        engine::Tween::ScaleTo(levels->missionPopup.get(), engine::Vector3{1, 1, 1})
+    if (controller)
+        engine::Tween::ScaleTo(&controller->gameObject(), engine::Vector3{1, 1, 1})
             .Time(0.5f)
             .Start();
     if (controller) controller->closeMissionPop(false);

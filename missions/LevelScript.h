@@ -24,6 +24,8 @@ class LevelScript : public engine::Behaviour {
     std::array<engine::Ref<engine::GameObject>, 3> starObjs;
     int starsToShow = 1;
     std::array<engine::Ref<engine::GameObject>, 3> states;
+    // The popup's stars, handed over by the level manager that made the tile.
+    std::array<engine::Ref<engine::GameObject>, 3> popupStars;
 
     // Shows `stars` of three objects as the tile display table says.
     static void ShowStars(const std::array<engine::Ref<engine::GameObject>, 3>& objs, int stars);

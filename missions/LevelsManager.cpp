@@ -77,6 +77,7 @@ void LevelsManager::createLevels(int count) {
         if (!level) continue;
         if (level->_Text) level->_Text->text = std::to_string(i + 1);
         levelsArray[static_cast<std::size_t>(i)] = level;
+        level->popupStars = PopupStarObjs;
         if (i < static_cast<int>(levelsLocks.size()))
             level->isLocked = levelsLocks[static_cast<std::size_t>(i)];
         if (i < static_cast<int>(stars.size()))

@@ -30,7 +30,7 @@ class SliderControlHorizontal : public engine::Behaviour {
         IsForcedHide = false;
         mee.reset();
         levelsCreated = false;
-        locks.fill(false);
+        locks = {};
     }
     LR_CLASS_STATE(SliderControlHorizontal);
 

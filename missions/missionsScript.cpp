@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
+#include "frontend/PageLinks.h"
 #include "frontend/SoundManager.h"
 #include "missions/MissionStage.h"
 #include "missions/MissionTable.h"
@@ -22,6 +23,11 @@ using engine::Tween;
 
 constexpr float kLetterEffectSeconds = 3.f;
 constexpr float kMissionSoundVolume = 0.6f;
+
+void MissionsOff() {
+    missionsScript::missionsEnabled = false;
+}
+[[maybe_unused]] const bool kMissionsOffProvided = frontend::ProvideMissionsOff(&MissionsOff);
 
 void SetText(engine::TextMesh* mesh, const std::string& text) {
     if (mesh) mesh->text = text;
