@@ -45,8 +45,17 @@ void Gather(GameObject& obj, const engine::Matrix4& groupInverse,
 }
 
 std::shared_ptr<engine::Mesh> Merge(const std::vector<Piece>& pieces) {
+    // Sized once: a segment's scenery runs to tens of thousands of vertices, and growing the
+    // arrays step by step copied them over and over while loading the run scene.
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Piece& p : pieces) {
+        vertexCount += p.renderer->mesh->vertices().size();
+        indexCount += p.renderer->mesh->triangles().size();
+    }
     std::vector<engine::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
     for (const Piece& p : pieces) {
         const engine::Mesh& mesh = *p.renderer->mesh;
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(p.toGroup));
