@@ -253,10 +253,11 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->allStartThemes = start;
     builder->NextTrackPos = startEnd;
     LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
+    MergedMeshes merged;  // the second copy's scenery is the first's
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
         for (int index = 0; index < track::kSegmentCount; ++index) {
-            SegmentParts parts = BuildSegment(book, kit, index, group);
+            SegmentParts parts = BuildSegment(book, kit, index, group, &merged);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
             if (index != track::kFlightSegment) continue;

@@ -28,6 +28,7 @@
 
 #include "engine/core/GameObject.h"
 #include "scenes/run/Pickups.h"
+#include "scenes/run/StaticBatch.h"
 #include "scenes/run/Themes.h"
 
 namespace engine {
@@ -59,9 +60,10 @@ struct SegmentParts {
     std::vector<engine::GameObject*> coinHolders;  // flight segment: holders of its coin rows
 };
 
-// Segment `index` (0..18) under `parent`, inactive, at the origin.
+// Segment `index` (0..18) under `parent`, inactive, at the origin. Segments built with the same
+// `merged` share the meshes their still scenery folds into wherever it is the same.
 SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
-                          engine::GameObject* parent);
+                          engine::GameObject* parent, MergedMeshes* merged = nullptr);
 
 // A trigger across the road at `z`, from the road to above a booster flight, as the track's own
 // triggers are.

@@ -1,5 +1,7 @@
 #include "scenes/run/StaticBatch.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,7 +88,27 @@ void Remove(engine::MeshRenderer* r) {
 
 }  // namespace
 
-int StaticBatch(GameObject* group, std::initializer_list<std::string_view> movers) {
+std::shared_ptr<engine::Mesh> MergedMeshes::Find(const std::vector<Piece>& pieces) const {
+    auto it = merged_.find(pieces);
+    return it == merged_.end() ? nullptr : it->second;
+}
+
+void MergedMeshes::Add(std::vector<Piece> pieces, std::shared_ptr<engine::Mesh> merged) {
+    merged_.emplace(std::move(pieces), std::move(merged));
+}
+
+bool MergedMeshes::Less::operator()(const std::vector<Piece>& a,
+                                    const std::vector<Piece>& b) const {
+    // Placements compare by their bits: only exactly the same geometry is shared.
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](const Piece& x, const Piece& y) {
+            if (x.mesh != y.mesh) return x.mesh < y.mesh;
+            return std::memcmp(&x.toGroup, &y.toGroup, sizeof x.toGroup) < 0;
+        });
+}
+
+int StaticBatch(GameObject* group, std::initializer_list<std::string_view> movers,
+                MergedMeshes* reuse) {
     if (!group) return 0;
     std::map<engine::Material*, std::vector<Piece>> byMaterial;
     const engine::Matrix4 inverse = group->transform().worldToLocalMatrix();
@@ -102,8 +124,18 @@ int StaticBatch(GameObject* group, std::initializer_list<std::string_view> mover
         }
         GameObject* part = GameObject::Create("BatchPart");
         part->transform().SetParent(&batch->transform(), false);
-        part->AddComponent<engine::MeshRenderer>(Merge(pieces),
-                                                 pieces.front().renderer->sharedMaterial());
+        std::shared_ptr<engine::Mesh> mesh;
+        std::vector<MergedMeshes::Piece> from;
+        if (reuse) {
+            from.reserve(pieces.size());
+            for (const Piece& p : pieces) from.push_back({p.renderer->mesh, p.toGroup});
+            mesh = reuse->Find(from);
+        }
+        if (!mesh) {
+            mesh = Merge(pieces);
+            if (reuse) reuse->Add(std::move(from), mesh);
+        }
+        part->AddComponent<engine::MeshRenderer>(mesh, pieces.front().renderer->sharedMaterial());
         for (const Piece& p : pieces) Remove(p.renderer);
         folded += static_cast<int>(pieces.size());
     }
