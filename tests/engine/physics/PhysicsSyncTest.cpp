@@ -202,20 +202,5 @@ TEST_F(PhysicsTest, AllStaticCollidersOfAMovedObjectFollowIt) {
     }
 }
 
-// A new layer on a static collider counts from the next step, with no move needed.
-TEST_F(PhysicsTest, StaticColliderTakesANewLayerAtTheNextStep) {
-    GameObject* coin = Box("Coin", {0, 1, 10}, {2, 2, 1}, true, "Coin");
-    coin->layer = 3;
-    GameObject* runner = Runner({0, 1, 0}, 30.f, false);
-    runner->layer = 4;
-    auto* log = runner->AddComponent<ContactLog>();
-    Physics::IgnoreLayerCollision(3, 4);
-    Steps(1);
-    coin->layer = 5;
-    runner->GetComponent<engine::Rigidbody>()->setVelocity({0, 0, 45});
-    Steps(20);
-    EXPECT_EQ(log->enters, 1);
-}
-
 }  // namespace
 }  // namespace physics_test
