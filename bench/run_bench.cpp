@@ -208,12 +208,16 @@ void BM_RunFrame(benchmark::State& state) {
 // The same frame with three more runners and their sensors beside the player.
 void BM_RunFrameFourRunners(benchmark::State& state) {
     HeadlessRun run(120.f, 3);
+    const auto restarts = [&run] {
+        int n = 0;
+        for (auto& o : run.eng.objects())
+            if (auto* r = o->GetComponent<StandInRunner>()) n += r->restarts;
+        return n;
+    };
+    // Over the fixed warm-up, so two builds can be compared: the same run gives the same count.
+    state.counters["warmUpRestarts"] = restarts();
     for (auto _ : state) run.eng.RunFrame(kFrame);
     state.counters["deaths"] = run.bot->stats().deaths;
-    int restarts = 0;
-    for (auto& o : run.eng.objects())
-        if (auto* r = o->GetComponent<StandInRunner>()) restarts += r->restarts;
-    state.counters["standInRestarts"] = restarts;
 }
 
 // A minute of game time per iteration; "x_realtime" is game seconds per real second.
