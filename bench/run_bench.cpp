@@ -42,9 +42,16 @@ constexpr float kFrame = 1.f / 60.f;
 
 // A headless engine with the run scenes registered and its own preference store; no scene yet.
 struct HeadlessEngine {
-    std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
-                                      ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
-    platform::PreferenceStore store{prefsFile};
+    // Removed after the store, which saves what is left when it goes: declared before it.
+    struct TempFile {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
+        ~TempFile() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    } prefsFile;
+    platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
     engine::Engine eng{Config()};
 
@@ -63,11 +70,7 @@ struct HeadlessEngine {
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
     }
-    ~HeadlessEngine() {
-        eng.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile, ec);
-    }
+    ~HeadlessEngine() { eng.Shutdown(); }
 };
 
 // "Game_Single_New" with the bot, warmed up past the start so the chain is in full swing.

@@ -46,7 +46,10 @@ using scenes::run::ResetRunState;
 class RunFixture : public ::testing::Test {
   protected:
     RunFixture()
-        : prefsFile_(TempPrefsFile()), store_(prefsFile_), installed_(store_), eng_(MakeConfig()) {
+        : prefsFile_{TempPrefsFile()},
+          store_(prefsFile_.path),
+          installed_(store_),
+          eng_(MakeConfig()) {
         ResetRunState();
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
@@ -57,11 +60,7 @@ class RunFixture : public ::testing::Test {
             engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
                                                   layer != scenes::run::kGroundLayer);
     }
-    ~RunFixture() override {
-        ResetRunState();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile_, ec);
-    }
+    ~RunFixture() override { ResetRunState(); }
 
     static std::filesystem::path TempPrefsFile() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -126,7 +125,15 @@ class RunFixture : public ::testing::Test {
         return t ? t->text : std::string("<none>");
     }
 
-    std::filesystem::path prefsFile_;
+    // Removed after the store, which saves what is left when it goes: declared before it.
+    struct TempFile {
+        std::filesystem::path path;
+        ~TempFile() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    TempFile prefsFile_;
     platform::PreferenceStore store_;
     platform::PlayerPrefsInstaller installed_;
     engine::Engine eng_;
