@@ -268,10 +268,11 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->allStartThemes = start;
     builder->NextTrackPos = startEnd;
     LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
+    engine::MergedMeshes merged;  // the second copy's scenery is the first's
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
         for (int index = 0; index < ::run::track::kSegmentCount; ++index) {
-            SegmentParts parts = BuildSegment(book, kit, index, group);
+            SegmentParts parts = BuildSegment(book, kit, index, group, &merged);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
             if (index != ::run::track::kFlightSegment) continue;
