@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/UserSettings.h"
 #include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -60,14 +61,6 @@ struct LogSetup {
         if (file) engine::LogRouter::Get().Remove(file);
     }
 };
-
-std::optional<platform::Settings> LoadSettings(const Options& o) {
-    if (o.configFile.empty()) return platform::Settings{};
-    std::string error;
-    auto settings = platform::Settings::LoadFile(o.configFile, error);
-    if (!settings) std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
-    return settings;
-}
 
 // A script is a few thousand lines; a larger file (or a device such as /dev/zero) is refused
 // before it is read into memory.
@@ -125,8 +118,10 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
 
 // False (with the reason printed) when the report was asked for and could not be written.
 bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds, const bots::AutoplayBot* bot) {
+                 double realSeconds, const bots::AutoplayBot* bot,
+                 const std::string& settingsFile) {
     nlohmann::json report;
+    report["settingsFile"] = settingsFile;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
     report["realTime"] = realSeconds;
@@ -196,8 +191,9 @@ int RunGame(const Options& options) {
                      error.c_str());
         return o.dataDir.empty() ? 1 : kUsageStatus;
     }
-    auto settings = LoadSettings(o);
+    auto settings = LoadUserSettings(o.configFile, platform::EnvironmentPaths::FromProcess());
     if (!settings) return kUsageStatus;
+    const std::string settingsFile = settings->file;
     bool scriptOk = true;
     auto script = LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
@@ -212,7 +208,8 @@ int RunGame(const Options& options) {
         links = std::make_unique<platform::RecordingLinkOpener>();
     else
         links = std::make_unique<platform::DesktopLinkOpener>();
-    platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
+    platform::ApplicationServices services(*folder, std::move(settings->settings),
+                                           std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
 
@@ -245,7 +242,7 @@ int RunGame(const Options& options) {
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
-    int status = WriteReport(o, e, cause, real, bot.get()) ? 0 : 1;
+    int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),
