@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ReplaySession.h"
 #include "app/UserSettings.h"
 #include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
@@ -183,6 +184,13 @@ int RunGame(const Options& options) {
         return kUsageStatus;
     }
 
+    // A replay brings its session: seed, scene, length, and a scratch copy of its progress.
+    std::unique_ptr<ReplayPlayback> playback;
+    if (!o.replayFile.empty()) {
+        playback = std::make_unique<ReplayPlayback>();
+        if (!playback->Load(o.replayFile)) return kUsageStatus;
+        playback->Apply(o);
+    }
     const auto folder =
         platform::ResolveDataFolder(o.dataDir, platform::EnvironmentPaths::FromProcess());
     if (!folder || !platform::CreateDataFolder(*folder, error)) {
@@ -195,8 +203,10 @@ int RunGame(const Options& options) {
     if (!settings) return kUsageStatus;
     const std::string settingsFile = settings->file;
     bool scriptOk = true;
-    auto script = LoadScript(o, scriptOk);
+    auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
+    std::unique_ptr<ReplayRecorder> recorder;  // reads the progress before the store does
+    if (!o.recordFile.empty()) recorder = std::make_unique<ReplayRecorder>(o, *folder);
 
     // Before the window: SDL then leaves these signals to us.
     platform::QuitSignals signals;
@@ -215,6 +225,7 @@ int RunGame(const Options& options) {
 
     engine::EngineConfig config;
     config.headless = o.headless;
+    config.fixedFrameStep = recorder != nullptr;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
@@ -227,6 +238,7 @@ int RunGame(const Options& options) {
     std::unique_ptr<bots::AutoplayBot> bot;
     if (o.autoplay) bot = bots::InstallAutoplay(e);
 
+    if (playback) playback->ApplyCharacter();
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
             std::fprintf(stderr, "lanerush: there is no scene named '%s'\n", o.scene.c_str());
@@ -236,13 +248,16 @@ int RunGame(const Options& options) {
     } else {
         e.LoadSceneNow(0);
     }
+    if (recorder) recorder->Attach(e, engine::SceneManager::GetActiveScene().name);
 
     const auto start = std::chrono::steady_clock::now();
     e.Run(o.frames);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
+    std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
+    if (playback) cause = playback->ExitCause(cause);
     int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
+    if (recorder && !recorder->Finish(e, cause)) status = 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),

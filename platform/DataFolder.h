@@ -23,6 +23,7 @@ struct EnvironmentPaths {
     std::string xdgDataHome;    // empty when unset
     std::string home;           // empty when unknown
     std::string xdgConfigHome;  // empty when unset
+    std::string xdgCacheHome;   // empty when unset
     static EnvironmentPaths FromProcess();
 };
 
@@ -37,6 +38,9 @@ inline constexpr std::string_view kConfigFileName = "config.json";
 // The settings file of the user's config folder; nothing when there is no usable folder. The file
 // need not exist.
 std::optional<std::filesystem::path> ResolveConfigFile(const EnvironmentPaths& env);
+
+// The user's cache folder for the game: $XDG_CACHE_HOME/lanerush, else ~/.cache/lanerush.
+std::optional<std::filesystem::path> ResolveCacheFolder(const EnvironmentPaths& env);
 
 // Creates the folder and its parents (owner-only access for new folders). False with `error`
 // filled when it cannot be created or is not a folder.
