@@ -72,7 +72,8 @@ bool HeaderLine(std::string_view key, std::string_view value, Replay& out, std::
     } else if (key == "file") {
         const auto space = value.find(' ');
         const std::string_view name = value.substr(0, space);
-        if (space == std::string_view::npos || !Carried(name)) return bad("not a file it may carry");
+        if (space == std::string_view::npos || !Carried(name))
+            return bad("not a file it may carry");
         const auto bytes = Base64Decode(value.substr(space + 1));
         if (!bytes) return bad("not Base64");
         out.files[std::string(name)] = std::string(bytes->begin(), bytes->end());
@@ -89,10 +90,9 @@ std::string Replay::Write() const {
     o << kMagic << kFormat << '\n'
       << "# version " << version << '\n'
       << "# seed " << seed << '\n'
-      << "# scene " << scene << '\n'
-      << "# character " << character << '\n'
-      << "# autoplay " << (autoplay ? 1 : 0) << '\n'
-      << "# frames " << frames << '\n';
+      << "# scene " << scene << '\n';
+    if (!character.empty()) o << "# character " << character << '\n';
+    o << "# autoplay " << (autoplay ? 1 : 0) << '\n' << "# frames " << frames << '\n';
     if (!endCause.empty()) o << "# end " << endCause << '\n';
     for (const auto& [name, contents] : files) {
         const auto* p = reinterpret_cast<const std::uint8_t*>(contents.data());

@@ -29,7 +29,7 @@
 namespace platform {
 
 struct Replay {
-    std::string version;    // the game version that recorded it
+    std::string version;  // the game version that recorded it
     std::uint64_t seed = 0;
     std::string scene;      // the scene the session started in
     std::string character;  // the character chosen when it started

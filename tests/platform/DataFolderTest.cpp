@@ -22,7 +22,10 @@ TEST(PlatformDataFolder, TheFlagThenXdgThenHomeDecideTheFolder) {
         {"flag wins", "/tmp/mine", {"/xdg", "/home/p", "", ""}, "/tmp/mine"},
         {"relative flag kept as given", "data", {"/xdg", "/home/p", "", ""}, "data"},
         {"xdg", "", {"/xdg", "/home/p", "", ""}, "/xdg/lanerush"},
-        {"relative xdg is ignored", "", {"xdg", "/home/p", "", ""}, "/home/p/.local/share/lanerush"},
+        {"relative xdg is ignored",
+         "",
+         {"xdg", "/home/p", "", ""},
+         "/home/p/.local/share/lanerush"},
         {"no xdg", "", {"", "/home/p", "", ""}, "/home/p/.local/share/lanerush"},
         {"nothing to go on", "", {"", "", "", ""}, std::nullopt},
     };
@@ -44,7 +47,9 @@ TEST(PlatformDataFolder, TheConfigFileComesFromXdgThenHome) {
     };
     const std::vector<Case> cases = {
         {"xdg", {"", "/home/p", "/cfg", ""}, "/cfg/lanerush/config.json"},
-        {"relative xdg is ignored", {"", "/home/p", "cfg", ""}, "/home/p/.config/lanerush/config.json"},
+        {"relative xdg is ignored",
+         {"", "/home/p", "cfg", ""},
+         "/home/p/.config/lanerush/config.json"},
         {"no xdg", {"/xdg", "/home/p", "", ""}, "/home/p/.config/lanerush/config.json"},
         {"nothing to go on", {"/xdg", "", "", ""}, std::nullopt},
     };
