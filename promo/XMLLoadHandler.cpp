@@ -73,7 +73,7 @@ engine::Coroutine XMLLoadHandler::load(std::string url, const char* rootName,
                   reply->r = r;
                   reply->done = true;
               });
-    co_await engine::WaitUntil([reply] { return reply->done; });
+    while (!reply->done) co_await engine::WaitForSeconds(0);  // one frame
     --inFlight_;
     const platform::HttpResponse& answer = reply->r;
     if (!answer.ok()) {
