@@ -103,8 +103,16 @@ bool AdManager::MenuAdvert(int page, bool alreadyShown) {
     if (index >= MenuAdTextures.size() || !MenuAdTextures[index]) return false;
     MenuAdPageHandler* page_ = MenuAdPageHandler::instance.get();
     if (!page_) return false;
-    page_->SetPicture(MenuAdTextures[index]);
-    page_->Open();
+    page_->SetAdvert(MenuAdTextures[index], index < MenuAdLinkTo.size() ? MenuAdLinkTo[index] : "",
+                     CurrentMenuAdIndex);
+    engine::Ref<AdManager> self;
+    self = this;
+    IsMenuadloaded = true;  // the other popups wait while the advert page is open
+    page_->Open(menuAdDelay, [self] {
+        if (!self) return;
+        self->SetCurrentMenuAdIndex();
+        self->IsMenuadloaded = false;
+    });
     return true;
 }
 

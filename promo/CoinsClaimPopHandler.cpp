@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
-#include "promo/IAPCallbacksHandler.h"
+#include "progress/Counters.h"
+#include "progress/GameEnums.h"
 #include "promo/PopupMotion.h"
 
 namespace {
@@ -61,8 +62,8 @@ void CoinsClaimPopHandler::OnWatchAgainVideo(bool rewarded) {
     AdManager* ads = AdManager::instance.get();
     if (!rewarded || !ads) return;
     const int n = ads->RewardToWatchAnotherVideo;
-    IAPCallbacksHandler::AddCoins(n, AdManager::RewardDescType::WatchVideo,
-                                  AdManager::RewardType::WatchVideoAgain);
+    // The watch-again reward opens no second popup: it is paid straight in.
+    progress::AddToStoredCount(GameEnums::Coins, n);
     ads->ShowToast(std::to_string(n) + " coins added successfully");
     Close();
     ads->ShowToast(std::to_string(n) + " Coins added successfully");

@@ -1,11 +1,12 @@
 #include "promo/MenuAdPageHandler.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RawImage.h"
 #include "platform/Application.h"
-#include "promo/AdManager.h"
 #include "promo/PopupMotion.h"
 
 void MenuAdPageHandler::Awake() {
@@ -17,17 +18,17 @@ void MenuAdPageHandler::OnDestroy() {
     engine::ReleaseSingleton(instance, this);
 }
 
-void MenuAdPageHandler::SetPicture(std::shared_ptr<engine::Texture> picture) {
+void MenuAdPageHandler::SetAdvert(std::shared_ptr<engine::Texture> picture, std::string link,
+                                  int index) {
+    OpenedMenuAdIndex = index;
+    link_ = std::move(link);
     if (!MenuAdImgNew) return;
     if (auto* raw = MenuAdImgNew->GetComponent<engine::RawImage>()) raw->texture = picture;
 }
 
-void MenuAdPageHandler::Open() {
-    AdManager* ads = AdManager::instance.get();
-    if (!ads) return;
-    OpenedMenuAdIndex = ads->CurrentMenuAdIndex;
-    Invoke("showMenuAd", ads->menuAdDelay);
-    ads->IsMenuadloaded = true;
+void MenuAdPageHandler::Open(float delay, std::function<void()> onClosed) {
+    onClosed_ = std::move(onClosed);
+    Invoke("showMenuAd", delay);
 }
 
 void MenuAdPageHandler::showMenuAd() {
@@ -39,18 +40,12 @@ void MenuAdPageHandler::showMenuAd() {
 }
 
 void MenuAdPageHandler::MenuAdClick() {
-    AdManager* ads = AdManager::instance.get();
-    if (ads && OpenedMenuAdIndex >= 0 &&
-        static_cast<std::size_t>(OpenedMenuAdIndex) < ads->MenuAdLinkTo.size())
-        platform::Application::OpenURL(
-            ads->MenuAdLinkTo[static_cast<std::size_t>(OpenedMenuAdIndex)]);
+    if (!link_.empty()) platform::Application::OpenURL(link_);
     Close();
 }
 
 void MenuAdPageHandler::Close() {
     CancelInvoke("showMenuAd");
-    AdManager* ads = AdManager::instance.get();
-    if (ads) ads->SetCurrentMenuAdIndex();
     gameObject().SetActive(false);
-    if (ads) ads->IsMenuadloaded = false;
+    if (auto done = std::exchange(onClosed_, nullptr)) done();
 }

@@ -1,13 +1,15 @@
 // MenuAdPageHandler — the full-page menu advert: a picture that leads to a link.
 //
-// The controller puts the advert's picture in (SetPicture) and calls Open(): after
-// `AdManager::menuAdDelay` seconds the page shows and the picture fades in (in real time, so a
-// paused game still sees it); the close button appears after 2.5 s. While the page is open the
-// controller's `IsMenuadloaded` is true and other popups wait. A click opens the advert's link and
-// closes; closing moves the controller on to the next advert with a picture.
+// The controller hands over the advert (picture, link, its index) and calls Open(delay, onClosed):
+// after `delay` seconds the page shows and the picture fades in (in real time, so a paused game
+// still sees it); the close button appears after 2.5 s. A click opens the advert's link and
+// closes; closing runs `onClosed`, with which the controller moves on to the next advert with a
+// picture and lets the other popups go on.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassState.h"
@@ -28,8 +30,8 @@ class MenuAdPageHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> CloseBtn;
     int OpenedMenuAdIndex = -1;
 
-    void SetPicture(std::shared_ptr<engine::Texture> picture);
-    void Open();
+    void SetAdvert(std::shared_ptr<engine::Texture> picture, std::string link, int index);
+    void Open(float delay, std::function<void()> onClosed);
     void showMenuAd();
     void MenuAdClick();
     void Close();
@@ -40,4 +42,8 @@ class MenuAdPageHandler : public engine::Behaviour {
     LR_METHODS(MenuAdPageHandler, {"showMenuAd", &MenuAdPageHandler::showMenuAd},
                {"MenuAdClick", &MenuAdPageHandler::MenuAdClick},
                {"Close", &MenuAdPageHandler::Close})
+
+  private:
+    std::string link_;
+    std::function<void()> onClosed_;
 };
