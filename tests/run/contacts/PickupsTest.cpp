@@ -242,6 +242,9 @@ TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheFirstPickup) {
 }
 
 TEST_F(PickupsTest, LetterPlaysTheMissionEffectForThreeSeconds) {
+    // Letters lie on the track only in a missions run, where the panel is on.
+    missionsScript::missionsEnabled = true;
+    missions->gameObject().SetActive(true);
     missions->letterCollectEffect = GameObject::Create("LetterEffect");
     missions->letterCollectEffect->SetActive(false);
     Touch("A", "alpha");
