@@ -134,7 +134,9 @@ TEST_P(BadDocuments, LeaveTheControllerAsItWas) {
     EXPECT_EQ(ads.RotationAdsList, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ads.IsMoreGamesOn, 0);
     EXPECT_TRUE(ads.MgImgList.empty());
-    if (GetParam().logged) EXPECT_TRUE(log().Contains(GetParam().logged)) << GetParam().logged;
+    if (GetParam().logged) {
+        EXPECT_TRUE(log().Contains(GetParam().logged)) << GetParam().logged;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
