@@ -51,6 +51,8 @@ class BasePlayerForMulti : public engine::Behaviour {
     std::array<engine::Vector3, 3> positionArray{};
     // The visible body (child of the runner root): lane changes move it, ground rays start from it.
     engine::Ref<engine::GameObject> myplayer;
+    // Falls since the runner was made: the race's ranking and report show them.
+    int raceFalls = 0;
 
     // --- The four moves (slot order RightTurn, LeftTurn, Jump, Roll) ---
     virtual void RightTurn() {}

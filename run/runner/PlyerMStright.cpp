@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
+#include "race/RaceTrack.h"
 #include "run/RunHud.h"
 #include "run/camera/RunCamera.h"
 #include "run/runner/detail/RunnerShared.h"
@@ -14,6 +15,20 @@
 using namespace run::runner;
 using namespace run::runner::detail;
 using run::RunHud;
+
+namespace {
+
+// The computer runners (race/) follow the player's runner and respect its water slide.
+BasePlayerForMulti* LivePlayerRunner() {
+    return PlyerMStright::playerStraight.get();
+}
+bool PlayerInWaterSlide() {
+    return PlyerMStright::IsInWaterSlide;
+}
+[[maybe_unused]] const bool kRunnerProvided =
+    race::ProvidePlayerRunner(&LivePlayerRunner, &PlayerInWaterSlide);
+
+}  // namespace
 
 const engine::MethodTable& PlyerMStright::methodTable() const {
     static const engine::MethodTable table = engine::MethodTable::Of<PlyerMStright>({
@@ -123,6 +138,7 @@ engine::Coroutine PlyerMStright::fallRoutine() {
 void PlyerMStright::Fall() {
     RunHud::ArmReviveOffer();
     StopRun = true;
+    ++raceFalls;
     SilenceRunningLoop();
     if (MyRigidBody) MyRigidBody->AddForce({0, 0, -tuning::kDeathPush});
     if (anim) {
