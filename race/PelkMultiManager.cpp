@@ -85,6 +85,7 @@ void PelkMultiManager::restartSameMatchClick2() {
     mGotFinalScore = {};
     mRacerScore = {};
     allPlayersDict = {};
+    endDistance = {};
 }
 
 void PelkMultiManager::controllOpponents(const std::string& sender,
@@ -118,6 +119,7 @@ void PelkMultiManager::checkIsGameEnd(const std::string& senderParticipantId,
     MyGameState = GameState::Finished;
     for (auto& [id, racer] : allPlayersDict) {
         if (!racer) continue;
+        endDistance[id] = race::RacerDistance(*racer);
         racer->StopRun = true;
         racer->finishGameNew();
     }

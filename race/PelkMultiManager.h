@@ -118,6 +118,8 @@ class PelkMultiManager : public engine::Behaviour {
     // Registers a racer under `id` with the character it runs as.
     void RegisterRacer(const std::string& id, BasePlayerForMulti& racer,
                        const std::string& charName);
+    // Each racer's race distance when the race ended (before the podium moves anyone).
+    std::map<std::string, float> endDistance;
     float raceStartTime = 0;  // game time of the release
     bool raceReleased = false;
 

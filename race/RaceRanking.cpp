@@ -29,6 +29,9 @@ std::vector<Standing> Rank(const PelkMultiManager& manager) {
             s.finished = true;
             s.finishTime = score->second.x;
             s.distance = score->second.z;
+        } else if (const auto end = manager.endDistance.find(id);
+                   end != manager.endDistance.end()) {
+            s.distance = end->second;
         } else if (racer) {
             s.distance = RacerDistance(*racer);
         }

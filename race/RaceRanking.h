@@ -7,7 +7,8 @@
 // mid-track when the first finish ended the race, or still running) follows by the distance it
 // has run, farthest first; equal distances keep the registry's order. A racer's distance is the
 // race distance: its root's z over 10, the scale of the race's distance read-out. A finished
-// racer's distance is the one its score recorded.
+// racer's distance is the one its score recorded; a racer stopped by the end is measured where
+// the end stopped it (PelkMultiManager::endDistance), before the podium moves it.
 #pragma once
 
 #include <string>
