@@ -24,6 +24,7 @@
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
 #include "race/GSConfig.h"
+#include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -170,6 +171,7 @@ int RunGame(const Options& options) {
     platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
+    race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;
