@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "race/PelkMultiManager.h"
-#include "race/RaceRanking.h"
+#include "race/RaceScore.h"
 
 namespace race {
 

@@ -92,10 +92,13 @@ std::optional<GhostRun> FromJson(std::string_view text, std::string& error) {
 }
 
 std::filesystem::path GhostPath() {
+    // Without the app's services (a bare test engine) there is no data folder and no ghost.
+    if (!platform::ApplicationServices::currentOrNull()) return {};
     return std::filesystem::path(platform::Application::persistentDataPath()) / kGhostFileName;
 }
 
 std::optional<GhostRun> LoadGhost(const std::filesystem::path& path) {
+    if (path.empty()) return std::nullopt;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     const auto text = platform::ReadWholeFile(path);
@@ -110,6 +113,10 @@ std::optional<GhostRun> LoadGhost(const std::filesystem::path& path) {
 }
 
 bool SaveGhost(const std::filesystem::path& path, const GhostRun& run, std::string& error) {
+    if (path.empty()) {
+        error = "no data folder";
+        return false;
+    }
     return platform::WriteFileAtomically(path, ToJson(run), error);
 }
 

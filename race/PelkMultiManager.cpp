@@ -9,7 +9,7 @@
 #include "frontend/PopupManager.h"
 #include "frontend/mute.h"
 #include "race/PelkUtils.h"
-#include "race/RaceRanking.h"
+#include "race/RaceScore.h"
 #include "race/RaceStage.h"
 #include "race/RaceTrack.h"
 

@@ -7,16 +7,6 @@
 
 namespace race {
 
-float RacerDistance(const BasePlayerForMulti& racer) {
-    return std::max(0.f, racer.transform().position().z * kRaceDistanceScale);
-}
-
-std::string ScoreText(float seconds, float distance) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.3f, 0, %.3f)", seconds, distance);
-    return text;
-}
-
 std::vector<Standing> Rank(const PelkMultiManager& manager) {
     std::vector<Standing> all;
     for (const auto& [id, racer] : manager.allPlayersDict) {

@@ -14,12 +14,11 @@
 #include <string>
 #include <vector>
 
-class BasePlayerForMulti;
+#include "race/RaceScore.h"
+
 class PelkMultiManager;
 
 namespace race {
-
-inline constexpr float kRaceDistanceScale = 0.1f;  // race distance per unit of z
 
 struct Standing {
     int place = 0;  // 1 = first
@@ -31,9 +30,6 @@ struct Standing {
     int falls = 0;
 };
 
-float RacerDistance(const BasePlayerForMulti& racer);
-// The score text of a finish, in the text form of a vector: "(t, 0, d)".
-std::string ScoreText(float seconds, float distance);
 std::vector<Standing> Rank(const PelkMultiManager& manager);
 // One line of the on-screen ranking: "1. You (Player3)  312 m  1 fall".
 std::string StandingLine(const Standing& s);
