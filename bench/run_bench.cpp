@@ -24,6 +24,9 @@
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "race/GhostReplay.h"
+#include "race/GhostRun.h"
+#include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
 #include "run/runner/PlyerMStright.h"
@@ -50,16 +53,28 @@ struct HeadlessRun {
                            ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs")};
     platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
+    // A ghost for the race: a move every second, alternating lanes and jumps.
+    RemovedAtEnd ghostFile{std::filesystem::temp_directory_path() /
+                           ("lanerush-bench-" + std::to_string(::getpid()) + ".ghost")};
+    bool ghostWritten = WriteGhost(ghostFile.path);
     engine::Engine eng{Config()};
     std::unique_ptr<bots::AutoplayBot> bot;
 
+    static bool WriteGhost(const std::filesystem::path& path) {
+        race::GhostRun ghost;
+        ghost.character = "Player4";
+        for (std::uint64_t step = 50; step < 5000; step += 50)
+            ghost.moves.push_back({step, "1323"[(step / 50) % 4]});
+        std::string error;
+        return race::SaveGhost(path, ghost, error);
+    }
     static engine::EngineConfig Config() {
         engine::EngineConfig c;
         c.headless = true;
         c.seed = 11;
         return c;
     }
-    explicit HeadlessRun(float warmUpSeconds) {
+    explicit HeadlessRun(float warmUpSeconds, const char* scene = scenes::run::kSingleRunScene) {
         engine::ResetAllClassState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
@@ -67,7 +82,8 @@ struct HeadlessRun {
         engine::UiLayer::Install(eng.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
-        eng.LoadSceneNow(scenes::run::kSingleRunScene);
+        race::GhostReplay::ghostFile = ghostFile.path.string();
+        eng.LoadSceneNow(scene);
         bot = bots::InstallAutoplay(eng);
         for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrame); ++i) eng.RunFrame(kFrame);
     }
@@ -84,6 +100,15 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["deaths"] = run.bot->stats().deaths;
     if (auto* r = PlyerMStright::playerStraight.get()) state.counters["speed"] = r->PlayerVelocity;
     if (const auto* tally = run.bot->tally()) state.counters["coins"] = tally->count("Coin");
+}
+
+// One frame of the race 20 s after "GO": the player, three AI runners with their sensors and a
+// ghost on the track.
+void BM_RaceFrame(benchmark::State& state) {
+    HeadlessRun run(24.f, scenes::run::kRaceScene);
+    for (auto _ : state) run.eng.RunFrame(kFrame);
+    if (auto* m = PelkMultiManager::mee.get())
+        state.counters["racers"] = static_cast<double>(m->allPlayersDict.size());
 }
 
 // A minute of game time per iteration; "x_realtime" is game seconds per real second.
@@ -108,5 +133,6 @@ void BM_SimulationSpeed(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulationSpeed)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();
