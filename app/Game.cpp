@@ -27,6 +27,7 @@
 #include "platform/QuitSignals.h"
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
+#include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -215,6 +216,7 @@ int RunGame(const Options& options) {
     platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
+    race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;

@@ -19,6 +19,8 @@ struct LayerRule {
 void SetRunCollisionMatrix() {
     const LayerRule rules[] = {
         {kRunnerFeetLayer, {kGroundLayer}},
+        {kRacerFeetLayer, {kGroundLayer, kRunnerFeetLayer}},
+        {kSensorLayer, {0}},
         {kKillProbeLayer, {kGroundLayer, kWaterLayer}},
         {kWaterLayer, {kKillProbeLayer, kCoinCheckLayer}},
         {kPickupLayer, {0}},

@@ -3,8 +3,11 @@
 //     run::SetRunCollisionMatrix();          // once per run scene, after its world exists
 //     ground->layer = run::kGroundLayer;
 //
-//   kRunnerFeetLayer  the runners' solid colliders: touch the ground layer only, so a trigger is
+//   kRunnerFeetLayer  the player runner's solid collider: touches the ground layer (and the
+//                     computer runners' feet until they ask to pass through), so a trigger is
 //                     reported once per runner (by its body's trigger), never twice
+//   kRacerFeetLayer   the computer runners' solid colliders: the ground and the player's feet
+//   kSensorLayer      the AI runners' look-ahead sensors: meet layer 0 (hazards, track triggers)
 //   kGroundLayer      the track's solids: floors (tag "Ground"), ramps, platforms, "Box005" crates
 //   kKillProbeLayer   the runner's kill probe: meets the ground and the water only
 //   kWaterLayer       deep water ("Fluid"): met by the kill probe and the coin rows' water checks
@@ -19,10 +22,14 @@
 // Pairs the list does not name keep the engine's default: they meet.
 #pragma once
 
+#include "race/RunnerLayers.h"
+
 namespace run {
 
-inline constexpr int kRunnerFeetLayer = 8;
-inline constexpr int kGroundLayer = 9;
+inline constexpr int kRunnerFeetLayer = race::kPlayerFeetLayer;
+inline constexpr int kGroundLayer = race::kGroundLayer;
+inline constexpr int kRacerFeetLayer = race::kRacerFeetLayer;
+inline constexpr int kSensorLayer = race::kSensorLayer;
 inline constexpr int kKillProbeLayer = 10;
 inline constexpr int kWaterLayer = 11;
 inline constexpr int kPickupLayer = 12;

@@ -1,5 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "race/PelkMultiManager.h"
+#include "race/RaceRanking.h"
+
 #include "bots/RunReport.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
@@ -32,6 +35,24 @@ void RegisterAll(engine::Engine& engine) {
 
 void FillReport(nlohmann::json& report, const bots::AutoplayBot* bot) {
     bots::FillRunReport(report, bot);
+    FillRaceReport(report);
+}
+
+void FillRaceReport(nlohmann::json& report) {
+    const PelkMultiManager* manager = PelkMultiManager::mee.get();
+    if (!manager || manager->allPlayersDict.empty()) return;
+    nlohmann::json race;
+    race["state"] = static_cast<int>(PelkMultiManager::MyGameState);
+    race["finished"] = PelkMultiManager::MyGameState == PelkMultiManager::GameState::Finished;
+    auto& racers = race["racers"] = nlohmann::json::array();
+    for (const race::Standing& s : race::Rank(*manager)) {
+        nlohmann::json r{{"place", s.place},         {"id", s.id},
+                         {"character", s.character}, {"distance", s.distance},
+                         {"finished", s.finished},   {"deaths", s.falls}};
+        if (s.finished) r["finishTime"] = s.finishTime;
+        racers.push_back(std::move(r));
+    }
+    report["race"] = std::move(race);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "frontend/MenuPage.h"
 #include "missions/MissionStage.h"
 #include "race/PelkMultiManager.h"
+#include "race/RaceTrack.h"
 #include "run/RunHud.h"
 #include "run/camera/RunCamera.h"
 #include "run/runner/detail/RunnerShared.h"
@@ -27,6 +28,17 @@ void ReleaseRunner() {
 }
 [[maybe_unused]] const bool kRunnerPiecesProvided =
     missions::ProvideRunnerPieces({&HoldRunner, &ReleaseRunner});
+
+// The computer runners (race/) follow the player's runner and respect its water slide.
+BasePlayerForMulti* LivePlayerRunner() {
+    return PlyerMStright::playerStraight.get();
+}
+bool PlayerInWaterSlide() {
+    return PlyerMStright::IsInWaterSlide;
+}
+[[maybe_unused]] const bool kRunnerProvided =
+    race::ProvidePlayerRunner(&LivePlayerRunner, &PlayerInWaterSlide);
+
 }  // namespace
 
 const engine::MethodTable& PlyerMStright::methodTable() const {
@@ -137,6 +149,7 @@ engine::Coroutine PlyerMStright::fallRoutine() {
 void PlyerMStright::Fall() {
     RunHud::ArmReviveOffer();
     StopRun = true;
+    ++raceFalls;
     SilenceRunningLoop();
     if (MyRigidBody) MyRigidBody->AddForce({0, 0, -tuning::kDeathPush});
     if (anim) {

@@ -1,5 +1,7 @@
 #include "scenes/run/RunScenes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -19,6 +21,9 @@
 #include "frontend/characterSelTween.h"
 #include "missions/MissionTable.h"
 #include "missions/missionsScript.h"
+#include "platform/Application.h"
+#include "race/RaceCountdown.h"
+#include "race/RankingBoard.h"
 #include "run/Gui_PlayArea.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
@@ -37,6 +42,7 @@
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/Pickups.h"
+#include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
 #include "scenes/run/TrackFeatures.h"
 
@@ -312,21 +318,43 @@ LoopTrackCs* BuildCommon(Common& common) {
 }
 
 // The race scene's own racer: the chosen character, placed as a designer would place it.
-void PlaceRaceRunner() {
+GameObject* PlaceRaceRunner() {
     const std::string chosen =
         characterSelTween::charSelected.empty() ? "Player1" : characterSelTween::charSelected;
     const engine::Prefab* prefab = engine::Engine::current().resources().Find(chosen);
     if (!prefab) prefab = engine::Engine::current().resources().Find("Player1");
     if (!prefab) {
         engine::Debug::LogError("Game: no character templates registered");
-        return;
+        return nullptr;
     }
     GameObject* runner = engine::Instantiate(prefab);
-    if (!runner) return;
+    if (!runner) return nullptr;
     runner->transform().setPosition({0, kStandHeight, 0});
     for (auto* r : runner->GetComponents<BasePlayerForMulti>())
         r->setEnabled(dynamic_cast<PlyerMStright*>(r) != nullptr);
     LoopTrackCs::playerObj = runner;
+    return runner;
+}
+
+int CharacterNumber(const std::string& name) {
+    const std::string digits = name.size() > 6 ? name.substr(6) : "1";
+    const int n = std::atoi(digits.c_str());
+    return n >= 1 && n <= kCharacterCount ? n : 1;
+}
+
+// The countdown's big numbers and the ranking panel, on a canvas of their own.
+void BuildRaceUi() {
+    using engine::TextAnchor;
+    GameObject* root = Empty("RaceUI", nullptr);
+    root->AddComponent<engine::Canvas>();
+    auto* countdown = root->AddComponent<race::RaceCountdown>();
+    countdown->label = UiText("CountdownText", root, {0.5f, 0.5f}, {0, 60}, {600, 200}, "", 150,
+                              TextAnchor::MiddleCenter);
+    auto* board = root->AddComponent<race::RankingBoard>();
+    board->panel = UiPanel("RankingPanel", root, {0.5f, 0.5f}, {0, 0}, {760, 420},
+                           {0.05f, 0.07f, 0.16f, 0.85f});
+    board->lines = UiText("RankingText", board->panel.get(), {0.5f, 0.5f}, {0, 0}, {700, 380}, "",
+                          32, TextAnchor::MiddleCenter);
 }
 
 void BuildPodium(SmoothFollowCs& camera) {
@@ -356,6 +384,10 @@ void BuildSingleRunScene() {
     // The roaming obstacle waits ahead of the start; the segments laid over it push it to a fair
     // place.
     BuildRoamingObstacle({kLaneX[2], 0.f, 700.f});
+    // Computer runners beside the player, when the settings ask for them.
+    const int aiRunners =
+        std::clamp(platform::Application::settings().GetInt("race.singlePlayerAiRunners", 0), 0, 6);
+    BuildSinglePlayerAiRunners(aiRunners, static_cast<float>(builder->characterSpeed));
 }
 
 void BuildRaceScene() {
@@ -363,9 +395,12 @@ void BuildRaceScene() {
     // scene, and a scene started directly is a race too.
     MenuPage::isSinglePlayer = false;
     Common common;
-    BuildCommon(common);
-    PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
+    LoopTrackCs* builder = BuildCommon(common);
+    if (GameObject* runner = PlaceRaceRunner())
+        BuildRaceField(*runner, CharacterNumber(runner->name),
+                       static_cast<float>(builder->characterSpeed));
     BuildPodium(*BuildCamera(common.book, common.fog));
+    BuildRaceUi();
     BuildFinish(kRaceFinishZ);
 }
 

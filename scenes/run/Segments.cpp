@@ -125,6 +125,9 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
     BuildTrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
+    // Where a computer runner that falls on this segment comes back (it restores only on
+    // "startPoint" volumes).
+    BuildTrackTrigger("RacerRestore", "startPoint", parts.root, 4.f, 2.f);
     const float anchorZ = slide ? 175.f : kPowerUpZ;
     parts.powerUpPlace =
         Empty("PowerUpPlace", parts.root, {kLaneX[PowerUpLane(index)], 1.5f, anchorZ});

@@ -182,10 +182,15 @@ TEST_F(RunSceneContentTest, TheRaceFinishLineEndsTheRace) {
     Seconds(scenes::run::kRaceFinishZ / 45.f + 5.f);
     PlyerMStright* r = runner();
     ASSERT_NE(r, nullptr);
+    // The first racer over the line ends the race for everyone, the player included.
+    EXPECT_EQ(PelkMultiManager::MyGameState, PelkMultiManager::GameState::Finished);
     EXPECT_TRUE(r->StopRun);
     EXPECT_EQ(r->GetComponent<engine::Rigidbody>(), nullptr);  // out of physics after the finish
+    ASSERT_TRUE(PelkMultiManager::mee);
+    ASSERT_EQ(PelkMultiManager::mee->mRacerScore.size(), 1u);
+    EXPECT_NEAR(PelkMultiManager::mee->mRacerScore.begin()->second.z,
+                scenes::run::kRaceFinishZ * 0.1f, 1.f);
     const float z = r->transform().position().z;
-    EXPECT_NEAR(z, scenes::run::kRaceFinishZ, 10.f);
     Seconds(1.f);
     EXPECT_NEAR(r->transform().position().z, z, 1e-3f);
     MenuPage::isSinglePlayer = true;
