@@ -19,6 +19,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/PlayerPrefs.h"
@@ -196,6 +197,7 @@ int RunGame(const Options& options) {
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
     InstallEngine(e, o, prefs);
+    frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;
