@@ -112,7 +112,7 @@ void SettingsPanel(MenuPage& page) {
                               .position = {-1.5f, 0.7f, -0.15f},
                               .size = {3.6f, 1.5f, 0.2f},
                               .face = frontend::kBlue,
-                              .labelSize = 0.1f,
+                              .labelSize = 0.075f,
                               .focusOrder = 20,
                               .parent = &pop->transform()});
     auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
@@ -123,7 +123,7 @@ void SettingsPanel(MenuPage& page) {
                            .position = {1.5f, 0.7f, -0.15f},
                            .size = {3.6f, 1.5f, 0.2f},
                            .face = frontend::kOrange,
-                           .labelSize = 0.085f,
+                           .labelSize = 0.07f,
                            .focusOrder = 21,
                            .parent = &pop->transform()});
     // The settings row beyond the sound toggle: each button steps its setting and shows it.
@@ -138,7 +138,7 @@ void SettingsPanel(MenuPage& page) {
                                        .position = {x, -0.75f, -0.15f},
                                        .size = {1.9f, 0.8f, 0.2f},
                                        .face = frontend::kPurple,
-                                       .labelSize = 0.034f,
+                                       .labelSize = 0.026f,
                                        .focusOrder = order++,
                                        .parent = &pop->transform()});
         auto* setting = button->AddComponent<::frontend::SettingButton>();
