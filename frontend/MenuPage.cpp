@@ -15,7 +15,6 @@
 #include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
 #include "frontend/SoundManager.h"
-#include "missions/missionsScript.h"
 #include "platform/Application.h"
 #include "promo/AdManager.h"
 
@@ -181,7 +180,7 @@ void MenuPage::OnButtonHit(std::string_view name) {
         engine::Debug::Log("sel----");
         playClick();
         isSinglePlayer = true;
-        missionsScript::missionsEnabled = false;
+        frontend::MissionsOff();
         Tween::Value(&gameObject(), 0.f, 1.f)
             .Time(0.5f)
             .Ease(EaseType::Linear)

@@ -9,6 +9,7 @@ struct Links {
     PageCall toGameMode = nullptr;
     PageCall setPlaying = nullptr;
     PageCall characterPageOpened = nullptr;
+    PageCall missionsOff = nullptr;
 };
 
 // Filled during static initialisation, before any page exists; never changed afterwards.
@@ -40,6 +41,14 @@ bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCa
     links().toCharacterSelection = toCharacterSelection;
     links().toGameMode = toGameMode;
     links().setPlaying = setPlaying;
+    return true;
+}
+
+void MissionsOff() {
+    call(links().missionsOff);
+}
+bool ProvideMissionsOff(PageCall c) {
+    links().missionsOff = c;
     return true;
 }
 

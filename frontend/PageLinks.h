@@ -22,6 +22,9 @@ void GoToCharacterSelection();
 void GoToGameMode();
 void SetRacePlaying();
 void CharacterPageOpened();
+// The missions mode goes off (the menu's play button); registered by missions/.
+void MissionsOff();
+bool ProvideMissionsOff(PageCall call);
 
 // Registration by the upper side. Each returns true, so a registration can initialise a constant.
 bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCall setPlaying);

@@ -13,8 +13,10 @@
 #include "frontend/MenuPage.h"
 #include "frontend/PageLinks.h"
 #include "frontend/SoundManager.h"
+#include "missions/MissionStage.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "run/runner/PlyerMStright.h"
 
@@ -27,6 +29,16 @@ void ResetRevivePrice() {
 }
 [[maybe_unused]] const bool kRevivePriceResetProvided =
     frontend::ProvideCharacterPageOpened(&ResetRevivePrice);
+
+// The mission controller stores the coins of a finished mission and plays the mission sound.
+int HudCoins() {
+    return Gui_PlayArea::gui ? Gui_PlayArea::gui->Coins : 0;
+}
+std::shared_ptr<engine::AudioClip> HudMissionSound() {
+    return Gui_PlayArea::gui ? Gui_PlayArea::gui->MissionSound : nullptr;
+}
+[[maybe_unused]] const bool kHudPiecesProvided =
+    missions::ProvideHudPieces({&HudCoins, &HudMissionSound});
 
 }  // namespace
 
@@ -106,7 +118,7 @@ void Gui_PlayArea::RestartRunMusic() {
 }
 
 void Gui_PlayArea::AddRunCoins(int amount) {
-    Coins += amount;
+    Coins = progress::SaturatingAdd(Coins, amount);
     SetText(coinsTxt.get(), std::to_string(Coins));
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
 #include "frontend/mute.h"
+#include "missions/MissionTable.h"
 #include "missions/missionsScript.h"
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
@@ -53,6 +54,8 @@ void LoopTrackCs::Start() {
                                                          : characterSelTween::charSelected;
     if (MenuPage::isSinglePlayer) createPlayer();
     findRunnerParts();
+    if (missionsScript::missionsEnabled && missionsScript::mee)
+        StartMission(missionsScript::mee->currentWord());
 
     AllTracksRandomNum = engine::Random::Range(0, run::track::kDrawnThemeLists);
     const auto& lists = run::track::ThemeLists();
@@ -212,8 +215,11 @@ void LoopTrackCs::ManagePowerUps() {
 }
 
 void LoopTrackCs::starsCalculations() {
+    // Only a segment that really carries the mission's item (or gets its letter) is an offer the
+    // player can miss.
+    if (!offersMissionItem(randomTheme)) return;
     ++timesMissionObjsShowing;
-    starsToGive = collectObjsCountForStars >= timesMissionObjsShowing ? 3 : 2;
+    starsToGive = missions::StarsFor(collectObjsCountForStars, timesMissionObjsShowing);
 }
 
 void LoopTrackCs::DeactivePrevTheme() {

@@ -1,7 +1,10 @@
 #include "run/camera/SmoothFollowCs.h"
 
+#include <cmath>
+
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -95,13 +98,17 @@ void SmoothFollowCs::followRunner(float dt) {
 }
 
 void SmoothFollowCs::updateDistance() {
-    const float z = playerRunner()->transform().position().z;
+    // The runner's true z: a long run moves the world back now and then (run/WorldRecentre.h),
+    // and the engine keeps the exact total of those moves.
+    const double z = engine::Engine::current().worldOrigin().z +
+                     static_cast<double>(playerRunner()->transform().position().z);
     if (MenuPage::isSinglePlayer) {
-        distanceTravelledFloat = z * 0.25f;
-        distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledFloat);  // halves to even
+        const double distance = z * 0.25;
+        distanceTravelledFloat = static_cast<float>(distance);
+        distanceTraveled = static_cast<int>(std::nearbyint(distance));  // halves to even
     } else {
         // The race count lags one frame behind: it shows the previous frame's value.
-        distanceTravelledFloat = startPoint + z / 10.f;
+        distanceTravelledFloat = static_cast<float>(startPoint + z / 10.0);
         distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledTemp);
     }
     distanceTravelledTemp = distanceTravelledFloat;

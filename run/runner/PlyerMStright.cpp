@@ -6,6 +6,7 @@
 #include "engine/core/Window.h"
 #include "engine/physics/Rigidbody.h"
 #include "frontend/MenuPage.h"
+#include "missions/MissionStage.h"
 #include "race/PelkMultiManager.h"
 #include "run/RunHud.h"
 #include "run/camera/RunCamera.h"
@@ -14,6 +15,19 @@
 using namespace run::runner;
 using namespace run::runner::detail;
 using run::RunHud;
+
+namespace {
+// A mission popup holds the player's runner while it covers the track.
+void HoldRunner() {
+    if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->storeVelocityAndStop();
+}
+void ReleaseRunner() {
+    if (PlyerMStright* runner = PlyerMStright::playerStraight.get())
+        runner->PlayerVelocity = runner->GetStoredVelocity();
+}
+[[maybe_unused]] const bool kRunnerPiecesProvided =
+    missions::ProvideRunnerPieces({&HoldRunner, &ReleaseRunner});
+}  // namespace
 
 const engine::MethodTable& PlyerMStright::methodTable() const {
     static const engine::MethodTable table = engine::MethodTable::Of<PlyerMStright>({

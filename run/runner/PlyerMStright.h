@@ -153,6 +153,8 @@ class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
     void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // The restore point is a world position: it moves with the world.
+    void OnWorldShifted(const engine::Vector3& delta) override { playerRestore -= delta; }
     void OnTriggerStay(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 

@@ -95,6 +95,7 @@ void LoadingOverlay(GameObject* canvas, PopupManager& popups) {
 void BuildFirstScene() {
     frontend::CameraAndLight({0, 0, -10}, kNight);
 
+    frontend::EnsureEventManager();
     GameObject* managerObj = GameObject::Create("AdManager");
     auto* manager = managerObj->AddComponent<AdManager>();
     manager->Loading = StartLoading(managerObj);

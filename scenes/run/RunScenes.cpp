@@ -17,12 +17,14 @@
 #include "engine/ui/Text.h"
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
+#include "missions/MissionTable.h"
 #include "missions/missionsScript.h"
 #include "run/Gui_PlayArea.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
 #include "run/TrackThemes.h"
+#include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/track/CoinSpinWindow.h"
@@ -31,6 +33,7 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/SoundEffects.h"
+#include "scenes/missions/MissionTableContent.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/Pickups.h"
@@ -242,13 +245,19 @@ void BuildCoinSoundPlayers(LoopTrackCs& builder) {
 // order (the first, the booster, is kept off `RestrictTracks`). They wait out of sight until then.
 void BuildPowerUps(const PickupKit& kit) {
     GameObject* manager = Empty("MissionsManager", nullptr);
+    manager->SetActive(false);
     auto* missions = manager->AddComponent<missionsScript>();
+    scenes::missions::SetMissionTable(*missions);
+    // Each kind's object is named as the tag of its pickup (see missions/MissionTable.h).
+    for (int kind = 0; kind < ::missions::kKindCount; ++kind)
+        missions->powerUps.push_back(Empty(::missions::KindItem(kind), manager));
     const PickupKind kinds[] = {PickupKind::Booster, PickupKind::Magnet, PickupKind::CoinDoubler};
     float x = -20.f;
     for (PickupKind kind : kinds) {
         missions->powerUps_NoMissions.push_back(kit.Item(kind, nullptr, {x, -50.f, -400.f}));
         x += 20.f;
     }
+    manager->SetActive(true);
 }
 
 LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
@@ -259,10 +268,11 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->allStartThemes = start;
     builder->NextTrackPos = startEnd;
     LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
+    engine::MergedMeshes merged;  // the second copy's scenery is the first's
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
         for (int index = 0; index < ::run::track::kSegmentCount; ++index) {
-            SegmentParts parts = BuildSegment(book, kit, index, group);
+            SegmentParts parts = BuildSegment(book, kit, index, group, &merged);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
             if (index != ::run::track::kFlightSegment) continue;
@@ -294,6 +304,7 @@ LoopTrackCs* BuildCommon(Common& common) {
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay);
     builder->loadImage = overlay;
+    builder->gameObject().AddComponent<::run::WorldRecentre>();
     auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
     for (const auto* copy : {&builder->track1, &builder->track2})
         spin->segments.insert(spin->segments.end(), copy->themes.begin(), copy->themes.end());

@@ -114,7 +114,7 @@ void WaterSlide(GameObject* root, GameObject* group) {
 }  // namespace
 
 SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
-                          GameObject* parent) {
+                          GameObject* parent, engine::MergedMeshes* merged) {
     const bool flight = index == kFlightSegment;
     const bool slide = index == kWaterSlideSegment;
     const ThemeStyle& style = flight ? book.flight() : book.theme(index / 2 + 1);
@@ -148,7 +148,8 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     GameObject* props = Empty("Props", parts.root);
     style.decorate(props, index % 2, length);
     // Fold the still scenery into a few meshes (a door's leaves turn: they stay apart).
-    for (GameObject* group : {road, props, groups.hazards}) engine::StaticBatch(group, {"Door"});
+    for (GameObject* group : {road, props, groups.hazards})
+        engine::StaticBatch(group, {"Door"}, merged);
     parts.root->SetActive(false);
     return parts;
 }

@@ -66,6 +66,13 @@ TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
         {{"--frames", "-5"}, "--frames needs a whole number, not '-5'"},
         {{"--seed", "12x"}, "--seed needs a whole number, not '12x'"},
         {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--frames", "0"}, "--frames needs at least 1 frame (leave it out to run until quit)"},
+        {{"--frames", "99999999999999999999999"},
+         "--frames needs a whole number, not '99999999999999999999999'"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--config", ""}, "--config needs a value, not an empty one"},
+        {{"--input-script", ""}, "--input-script needs a value, not an empty one"},
     };
     for (const auto& c : cases) {
         app::Options o;
