@@ -24,6 +24,7 @@ engine::AudioSource* BGSoundManager::source() {
         if (!source_) {
             auto* s = gameObject().AddComponent<engine::AudioSource>();
             s->playOnAwake = false;
+            s->group = engine::AudioGroup::Music;  // the player's music volume applies
             source_ = s;
         }
     }
