@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "frontend/mute.h"
 
 BGSoundManager* BGSoundManager::Instance() {
     if (_instance) return _instance.get();
@@ -32,6 +33,7 @@ engine::AudioSource* BGSoundManager::source() {
         if (!source_) {
             auto* s = gameObject().AddComponent<engine::AudioSource>();
             s->playOnAwake = false;
+            s->mute = mute::mute1;
             source_ = s;
         }
     }

@@ -3,12 +3,14 @@
 //     BGSoundManager::Instance()->PlayAudioClip(runMusic);   // from the start, looping, at 0.2
 //     BGSoundManager::Instance()->SetPitch(1.3f);            // booster flight
 //
-// One looping source on an object that survives scene loads.
+// One looping source on an object that survives scene loads. A source made by the service starts
+// with the player's mute state (`mute::mute1`), so a game started muted plays no run music.
 #pragma once
 
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 namespace engine {
 class AudioClip;
@@ -18,6 +20,8 @@ class AudioSource;
 class BGSoundManager : public engine::Behaviour {
   public:
     static BGSoundManager* Instance();
+    static void ResetClassState() { _instance.reset(); }
+    LR_CLASS_STATE(BGSoundManager);
 
     // Stops what plays, then plays `audioClip` from its start, looping, at volume 0.2.
     void PlayAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip);
