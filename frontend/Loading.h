@@ -9,11 +9,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class Loading : public engine::Behaviour {
   public:
     // The scene to load next; keeps its last value until the next sender sets it.
     static inline std::string levelName;
+    static void ResetClassState() { levelName.clear(); }
+    LR_CLASS_STATE(Loading);
 
     void Update() override;
 

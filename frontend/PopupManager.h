@@ -9,11 +9,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 class PopupManager : public engine::Behaviour {
   public:
     static inline engine::Ref<PopupManager> mee;
+    static void ResetClassState() { mee.reset(); }
+    LR_CLASS_STATE(PopupManager);
 
     engine::Ref<engine::GameObject> loadingscreen;  // the spinning loading graphic
     engine::Ref<engine::GameObject> blurBoard;      // the board behind it; pages test if it shows

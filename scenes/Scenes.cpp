@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
+#include "scenes/boot/Services.h"
 #include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
 #include "scenes/race/GameModeScene.h"
@@ -14,6 +15,7 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
+    sm.SetSharedContent(EnsureLongLivedServices);
     RegisterStartScene(sm);
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);

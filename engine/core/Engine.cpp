@@ -480,6 +480,7 @@ void Engine::performLoad(int index) {
     unloadScene();
     {
         BuildScope scope(*this);
+        if (const auto& shared = scenes_.sharedContent()) shared();
         const auto& build = scenes_.builder(index);
         if (build) build();
     }

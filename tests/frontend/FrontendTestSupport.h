@@ -12,9 +12,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "tests/platform/TempFolder.h"
@@ -32,7 +34,11 @@ inline engine::EngineConfig HeadlessConfig() {
 
 class FrontendFixture : public ::testing::Test {
   protected:
-    FrontendFixture() : store_(folder_ / "prefs.json"), installed_(store_), eng_(ResetFirst()) {
+    explicit FrontendFixture(platform::Settings settings = {})
+        : services_(folder_.path(), std::move(settings), nullptr),
+          store_(folder_ / "prefs.json"),
+          installed_(store_),
+          eng_(ResetFirst()) {
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
         eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
@@ -57,7 +63,9 @@ class FrontendFixture : public ::testing::Test {
             name, std::vector<float>(static_cast<std::size_t>(seconds * 8000), 0.05f), 1, 8000);
     }
 
+    engine::ScopedMemoryLog log_;
     platformtest::TempFolder folder_;
+    platform::ApplicationServices services_;
     platform::PreferenceStore store_;
     platform::PlayerPrefsInstaller installed_;
     engine::Engine eng_;
