@@ -6,6 +6,7 @@
 #include "scenes/boot/Services.h"
 #include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
+#include "scenes/missions/TryAgainScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
@@ -20,6 +21,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
+    RegisterTryAgainScene(sm);
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }
