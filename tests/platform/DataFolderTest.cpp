@@ -53,3 +53,17 @@ TEST(PlatformDataFolder, CreatesNestedFoldersPrivatelyAndRefusesAFileInTheWay) {
 }
 
 }  // namespace
+
+// `--data-dir NAME` names a folder beside the working directory: it has no parent part.
+TEST(PlatformDataFolder, CreatesABareRelativeName) {
+    platformtest::TempFolder tmp;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    std::string error;
+    const bool made = platform::CreateDataFolder("bare", error);
+    const bool again = platform::CreateDataFolder("bare", error);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(made) << error;
+    EXPECT_TRUE(again) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "bare"));
+}
