@@ -133,6 +133,8 @@ void levelFail::payout() {
     platform::PlayerPrefs::SetInt(GameEnums::Distance, BestDistance);
     postRecordIfSignedIn();
     tempBool = true;
+    paidRuns.push_back({endedRun, TotalCoins - static_cast<int>(total - endedRun.coins), TotalCoins,
+                        BestDistance});
     engine::Debug::Log("TryAgain: paid ", endedRun.coins, " coins, total ", TotalCoins,
                        ", distance ", TotalDistance, ", best ", BestDistance);
 }

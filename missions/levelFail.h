@@ -39,6 +39,16 @@ struct EndedRun {
     bool stopped = false;  // the runner had stopped (always so after a death)
     int coins = 0;         // the HUD's coin count
     int distance = 0;      // the camera's distance count
+    int keysRevives = 0;   // revives paid with keys
+    int videoRevives = 0;  // revives earned by a video
+};
+
+// One paid-out run, as the result page banked it (for reports).
+struct PaidRun {
+    EndedRun run;
+    int payout = 0;      // coins added to the total
+    int totalAfter = 0;  // the stored coin total after the payout
+    int bestAfter = 0;   // the stored best distance after it
 };
 
 }  // namespace missions
@@ -50,10 +60,13 @@ class levelFail : public engine::Behaviour {
     static inline engine::Ref<levelFail> mee;
     static inline int levelNum = 1;
     static inline EndedRun endedRun;
+    // Every run paid out since the program started, in order.
+    static inline std::vector<missions::PaidRun> paidRuns;
     static void ResetClassState() {
         mee.reset();
         levelNum = 1;
         endedRun = {};
+        paidRuns.clear();
     }
     LR_CLASS_STATE(levelFail);
 

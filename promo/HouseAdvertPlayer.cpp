@@ -149,6 +149,8 @@ void HouseAdvertPlayer::finish(bool earned) {
 
 void HouseAdvertPlayer::Update() {
     if (kind_ == Kind::None) return;
+    // Held at 0 even when a page arriving under the advert sets its own time scale.
+    engine::Time::SetTimeScale(0.f);
     elapsed_ += engine::Time::unscaledDeltaTime();
     if (kind_ == Kind::Interstitial) {
         Show(closeButton_, closeAllowed());

@@ -4,21 +4,30 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Window.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PopupManager.h"
 #include "frontend/SoundManager.h"
+#include "missions/levelFail.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
+#include "promo/ToastOverlay.h"
+#include "promo/admanager.h"
+#include "run/HelpController.h"
 #include "run/PlyerMStright.h"
+#include "run/camera/SmoothFollowCs.h"
 
 namespace {
-constexpr int kVideoReviveLimit = 3;
-}
+constexpr float kKeysReviveDelay = 0.5f;
+constexpr float kMusicVolumePercent = 60.f;
+}  // namespace
 
 const engine::MethodTable& Gui_PlayArea::methodTable() const {
     static const engine::MethodTable table = engine::MethodTable::Of<Gui_PlayArea>({
@@ -26,6 +35,9 @@ const engine::MethodTable& Gui_PlayArea::methodTable() const {
         {"ResumeWithFullHealth", &Gui_PlayArea::ResumeWithFullHealth},
         {"CompleteMethod", &Gui_PlayArea::CompleteMethod},
         {"MakeFail", &Gui_PlayArea::MakeFail},
+        {"M_makeFail", &Gui_PlayArea::M_makeFail},
+        {"SaveMeWithKeys", &Gui_PlayArea::SaveMeWithKeys},
+        {"closeKeyPopNow", &Gui_PlayArea::closeKeyPopNow},
     });
     return table;
 }
@@ -49,10 +61,13 @@ void Gui_PlayArea::Awake() {
     engine::Time::SetTimeScale(1.f);
     gui = this;
     missionsScript::CoinsBefore = 0;
+    if (engine::GameObject* pause = engine::GameObject::Find("pauseScreen")) pauseBg = pause;
+    SetShown(pauseBg.get(), false);
     SetShown(LifesPop.get(), false);
+    if (MenuPage::isSinglePlayer && PopupManager::mee) PopupManager::mee->hideAllPopups();
     if (BGSoundManager* bg = BGSoundManager::Instance()) {
         bg->PlayAudioClip(GameBgSound);
-        bg->SetVolume(60);
+        bg->SetVolume(kMusicVolumePercent);
     }
     if (RuunerSorce) {
         RuunerSorce->clip = RunningSound;
@@ -64,8 +79,40 @@ void Gui_PlayArea::Awake() {
     SetText(keysTimeTxt.get(), "5");
 }
 
+// The run music belongs to the run: leaving the run scene (for the result page, the menu or a
+// restart) stops it, so run and menu music never play together.
 void Gui_PlayArea::OnDestroy() {
     if (gui.get() == this) gui.reset();
+    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->StopPlaying();
+}
+
+bool Gui_PlayArea::pauseButtonShown() const {
+    if (!MenuPage::isSinglePlayer || gamePause) return false;
+    const PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    if (HelpController::mee && runner &&
+        (HelpController::isHelpOn || runner->StopRun || missionsScript::missionPopShowing))
+        return false;
+    return true;
+}
+
+engine::Rect Gui_PlayArea::pauseButtonRect() const {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const float side = static_cast<float>(w / 10);
+    return {static_cast<float>(w) / 2.2f, static_cast<float>(h) * 0.04f, side, side};
+}
+
+void Gui_PlayArea::OnGUI() {
+    if (!pauseButtonShown()) return;
+    const bool pressed = pauseIcon ? engine::GUI::Button(pauseButtonRect(), pauseIcon, pauseStyle)
+                                   : engine::GUI::Button(pauseButtonRect(), "II", pauseStyle);
+    if (pressed) PauseGame();
+}
+
+void Gui_PlayArea::PauseGame() {
+    engine::Time::SetTimeScale(0.f);
+    SetShown(pauseBg.get(), true);
+    gamePause = true;
+    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->StopPlaying();
 }
 
 void Gui_PlayArea::Update() {
@@ -85,9 +132,32 @@ void Gui_PlayArea::offerRevive() {
     SetShown(LifesPop.get(), true);
     SetText(Needkeystxt.get(), std::to_string(SaveTimes));
     totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+    const admanager* bridge = admanager::instance.get();
+    SetShown(videoButton.get(), bridge && bridge->RewardedAvailable());
     if (OneShot) {
         OneShot = false;
         InvokeRepeating("RotateAmount", 1.f, 1.f);
+    }
+}
+
+void Gui_PlayArea::OnButton(const std::string& name) {
+    if (name == "savemeFunBtn") {
+        if (LifesPop && LifesPop->activeInHierarchy()) Invoke("SaveMeWithKeys", kKeysReviveDelay);
+    } else if (name == "wachVideoKeys") {
+        if (!LifesPop || !LifesPop->activeInHierarchy()) return;
+        if (admanager* bridge = admanager::Instance()) {
+            engine::Ref<Gui_PlayArea> self = this;
+            bridge->ShowRewardedVideAdGeneric([self] {
+                if (self) self->CompleteMethod();
+            });
+        }
+    } else if (name == "closeStartPop") {
+        if (!gamePause) return;
+        gamePause = false;
+        SetShown(StartKeysPop.get(), false);
+    } else if (name == "rewardKey") {
+        // The double-coins video comes through the promotion controller, which is not built yet.
+        engine::Debug::Log("HUD: no double-coins offer without the promotion controller");
     }
 }
 
@@ -101,10 +171,30 @@ void Gui_PlayArea::RotateAmount() {
     SetText(keysTimeTxt.get(), std::to_string(aaa));
 }
 
+void Gui_PlayArea::SaveMeWithKeys() {
+    SetShown(LifesPop.get(), false);
+    if (leaving_) return;  // the countdown ran out first
+    totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+    if (totalLifes < SaveTimes) {
+        promo::ToastOverlay::Show("Required " + std::to_string(SaveTimes) + " keys");
+        return;
+    }
+    platform::PlayerPrefs::SetInt(GameEnums::Keys, totalLifes - SaveTimes);
+    totalLifes -= SaveTimes;
+    SaveTimes = std::min(SaveTimes + 1, 2);
+    ++keysRevives;
+    aaa = 5;
+    SetText(keysTimeTxt.get(), "5");
+    if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
+}
+
 void Gui_PlayArea::failRun() {
     CancelInvoke("RotateAmount");
     if (leaving_) return;  // one request is enough; the load happens at the end of the frame
     leaving_ = true;
+    const PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    levelFail::endedRun = {runner == nullptr || runner->StopRun, Coins,
+                           SmoothFollowCs::distanceTraveled, keysRevives, saveMeLimit};
     PlyerMStright::gototry = true;
     engine::SceneManager::LoadScene("TryAgain");
 }
@@ -116,6 +206,7 @@ void Gui_PlayArea::ResumeWithFullHealth() {
 }
 
 void Gui_PlayArea::CompleteMethod() {
+    if (leaving_) return;
     ++saveMeLimit;
     CancelInvoke("RotateAmount");
     ResumeWithFullHealth();
@@ -123,4 +214,18 @@ void Gui_PlayArea::CompleteMethod() {
 
 void Gui_PlayArea::MakeFail() {
     failRun();
+}
+
+void Gui_PlayArea::M_makeFail() {
+    CancelInvoke("RotateAmount");
+    failRun();
+}
+
+void Gui_PlayArea::closeKeyPop() {
+    Invoke("closeKeyPopNow", 1.f);
+}
+
+void Gui_PlayArea::closeKeyPopNow() {
+    gamePause = false;
+    SetShown(StartKeysPop.get(), false);
 }

@@ -1,11 +1,16 @@
-// HelpTriggerScript — the tutorial's hint flags.
+// HelpTriggerScript — the tutorial's help probe and its hint flags.
 //
-// While the tutorial is on, the object carrying this behaviour stops the game at the first
-// obstacle of each kind and raises the matching flag; the player's runner then accepts only that
-// swipe and clears the flag again.
+// The probe rides ahead of the runner. While the tutorial is on it stops the game (time scale 0)
+// the first time it meets each kind of hint: a collider tagged "Obstacle" (the jump hint), tagged
+// "SlideObstacle" (the roll hint), or an object named "rigthHelp" (right) or "leftHelp" (left). The
+// player's runner then accepts only that swipe, clears the flag and restores the game speed.
+// Each kind stops the game once. The left swipe ends the tutorial, so the left marker counts only
+// once the other three hints were answered: whatever order the segments come in, the tutorial
+// shows all four hints and ends on the left one.
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class HelpTriggerScript : public engine::Behaviour {
   public:
@@ -13,4 +18,16 @@ class HelpTriggerScript : public engine::Behaviour {
     static inline bool showRightHelp = false;
     static inline bool showRollHelp = false;
     static inline bool showJumpHelp = false;
+    static void ResetClassState() {
+        showLeftHelp = showRightHelp = showRollHelp = showJumpHelp = false;
+    }
+    LR_CLASS_STATE(HelpTriggerScript);
+
+    // Whether the game stands frozen at a hint.
+    static bool frozenAtHint();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+  private:
+    void freeze(bool& flag);
 };

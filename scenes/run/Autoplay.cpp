@@ -175,20 +175,6 @@ void AutoplayBot::attachTally(PlyerMStright& r) {
     if (!tally_) tally_ = r.myplayer->AddComponent<PickupTally>();
 }
 
-void AutoplayBot::handleDeath(double now) {
-    if (!dead_) {
-        dead_ = true;
-        deadSince_ = now;
-        ++stats_.deaths;
-        return;
-    }
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && now - deadSince_ >= reviveDelay) {
-        ++stats_.revives;
-        hud->ResumeWithFullHealth();
-    }
-}
-
 bool AutoplayBot::laneClear(const PlyerMStright& r, int lane, engine::Vector3 from, float range,
                             bool answerable) const {
     const float speed = std::max(r.PlayerVelocity, 1.f);
@@ -349,8 +335,10 @@ void AutoplayBot::seekPickups(engine::InputState& input, const PlyerMStright& r,
 }
 
 void AutoplayBot::Feed(engine::InputState& input) {
+    if (playPages(input)) return;
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
+    if (answerHint(input)) return;
     attachTally(*r);
     const double now = engine_.time().time;
     if (r->StopRun && !r->justRestarted && Flag(*r, "Dead")) {
@@ -377,7 +365,10 @@ std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine) {
 void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
     const PlyerMStright* r = PlyerMStright::playerStraight.get();
     const LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
-    if (!r && !builder) return;
+    if (!r && !builder) {
+        AddPaidRuns(report);
+        return;
+    }
     nlohmann::json run;
     run["distance"] = SmoothFollowCs::distanceTraveled;
     // Two placements per completed cycle, one more while a cycle is half done.
@@ -388,6 +379,9 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
         const AutoplayBot::Stats& s = bot->stats();
         run["deaths"] = s.deaths;
         run["revives"] = s.revives;
+        run["revivesByKind"] = {{"keys", s.keysRevives}, {"video", s.videoRevives}};
+        run["replays"] = s.replays;
+        run["hintsAnswered"] = s.hintsAnswered;
         run["jumps"] = s.jumps;
         run["rolls"] = s.rolls;
         run["laneChanges"] = s.laneChanges;
@@ -403,6 +397,7 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
         run["powerUps"] = powerUps;
     }
     report["run"] = run;
+    AddPaidRuns(report);
 }
 
 }  // namespace scenes::run

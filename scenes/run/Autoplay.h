@@ -16,10 +16,12 @@
 //   - pickups: when nothing needs answering, it steers toward the neighbouring lane with the best
 //     pickup ahead (power-ups first, then mystery boxes, keys, items, coins), if that lane is
 //     clear; during a booster it follows the flight's coins.
-// When the runner dies it takes the HUD's revive offer after a moment (the rewarded-video revive),
-// so a long run goes on. It never touches the runner's state directly; it adds one observer to the
-// runner's body (PickupTally) to count what is collected. Destroying the bot removes its input
-// hook.
+// When the runner dies it takes the HUD's revive offer after a moment: for keys while the stored
+// keys pay the price, else by a rewarded video while the scene allows one, else it lets the
+// countdown run out. On the result page it presses "replay" after a short look, so one long
+// invocation plays run after run. It answers each tutorial hint with the hint's swipe. It never
+// touches the runner's state directly; it adds one observer to the runner's body (PickupTally) to
+// count what is collected. Destroying the bot removes its input hook.
 #pragma once
 
 #include <memory>
@@ -46,6 +48,10 @@ class AutoplayBot {
     struct Stats {
         int deaths = 0;
         int revives = 0;
+        int keysRevives = 0;
+        int videoRevives = 0;
+        int replays = 0;  // "replay" presses on the result page
+        int hintsAnswered = 0;
         int jumps = 0;
         int rolls = 0;
         int laneChanges = 0;
@@ -88,9 +94,15 @@ class AutoplayBot {
     float dodgeLead = 0.45f;
     // Seconds the bot waits on the revive offer before taking it.
     float reviveDelay = 1.5f;
+    // Seconds the bot looks at the result page before it presses "replay" (unscaled).
+    float resultLook = 2.f;
 
   private:
     void handleDeath(double now);
+    // The pages around the runs: the result page. True when the bot acted on one.
+    bool playPages(engine::InputState& input);
+    // A tutorial hint waiting for its swipe. True while the game stands at one.
+    bool answerHint(engine::InputState& input);
     bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
                       float speed);
     // A lane change to a clear lane beside; `wallAt` when escaping a wall that far ahead.
@@ -111,6 +123,8 @@ class AutoplayBot {
     bool dead_ = false;
     double deadSince_ = 0;
     double lastLaneChange_ = -10;
+    double onResultSince_ = -1;
+    bool pointerPressed_ = false;
     int preferSide_ = 1;
     engine::Ref<PickupTally> tally_;
 };
@@ -123,5 +137,10 @@ std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine);
 // collected by kind ("pickups": {"Coin": n, "Booster": n, ...}) and the power-ups in all. Adds
 // nothing when no run took place.
 void FillRunReport(nlohmann::json& report, const AutoplayBot* bot = nullptr);
+
+// Adds report["runs"]: every run the result page paid out, in order (distance, coins, payout,
+// the stored coin total and best distance after it, revives by kind), and report["payoutTotal"].
+// Adds nothing before the first payout.
+void AddPaidRuns(nlohmann::json& report);
 
 }  // namespace scenes::run

@@ -158,6 +158,9 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
     TrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
+    // The tutorial's left-swipe hint, past the last hazard row: it counts only once the other
+    // hints were answered, so whichever segment comes first, the tutorial ends on it.
+    if (!flight && !slide) TrackTrigger("leftHelp", "Untagged", triggers, 225.f, 2.f);
     const float anchorZ = slide ? 175.f : kPowerUpZ;
     parts.powerUpPlace =
         Empty("PowerUpPlace", parts.root, {kLaneX[PowerUpLane(index)], 1.5f, anchorZ});
@@ -195,6 +198,8 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
     TrackTrigger("startPoint", "startPoint", root, 4.f, 2.f);
     GameObject* triggers = Empty("Triggers", root);
     TrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
+    // The tutorial's first hint: a right swipe on the empty road after the gate.
+    TrackTrigger("rigthHelp", "Untagged", triggers, 70.f, 2.f);
     std::vector<engine::MeshRenderer*> roads;
     GameObject* road = Road(style, root, kStart, kLength, 1, {}, roads, style.road);
 
