@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
@@ -59,9 +60,21 @@ void HelpController::mountProbe() {
     helpProbe->transform().setLocalPosition(probeAhead);
 }
 
+void HelpController::caption(const char* text) {
+    if (!hintCaption) return;
+    const bool shown = text != nullptr;
+    if (hintCaption->activeSelf() != shown) hintCaption->SetActive(shown);
+    if (!shown) return;
+    if (engine::Transform* t = hintCaption->transform().GetChild(0))
+        if (auto* label = t->gameObject().GetComponent<engine::Text>()) label->text = text;
+}
+
 void HelpController::Update() {
     mountProbe();
-    if (!isHelpOn) return;
+    if (!isHelpOn) {
+        caption(nullptr);
+        return;
+    }
     engine::GameObject* hints[] = {rollHelp.get(), jumpHelp.get(), rightHelp.get(), leftHelp.get()};
     for (engine::GameObject* hint : hints) setAlpha(hint, 0.f);
     const float jumpY = jumpHelp ? HintPosition(*jumpHelp).y : kLow;
@@ -70,20 +83,26 @@ void HelpController::Update() {
         val -= kStep;
         if (HintPosition(*rollHelp).y < kLow) val = kHigh;
         SetHintPosition(*rollHelp, {HintPosition(*rollHelp).x, val, kDepth});
+        caption("Swipe down to roll!");
     } else if (HelpTriggerScript::showJumpHelp && canShowJump && jumpHelp) {
         setAlpha(jumpHelp.get(), kShownAlpha);
         val += kStep;
         if (HintPosition(*jumpHelp).y > kHigh) val = kLow;
         SetHintPosition(*jumpHelp, {HintPosition(*jumpHelp).x, val, kDepth});
+        caption("Swipe up to jump!");
     } else if (HelpTriggerScript::showRightHelp && canShowRight && rightHelp) {
         setAlpha(rightHelp.get(), kShownAlpha);
         val += kStep;
         if (HintPosition(*rightHelp).x > kHigh) val = kLow;
         SetHintPosition(*rightHelp, {val, jumpY, kDepth});
+        caption("Swipe right!");
     } else if (HelpTriggerScript::showLeftHelp && canShowLeft && leftHelp) {
         setAlpha(leftHelp.get(), kShownAlpha);
         val -= kStep;
         if (HintPosition(*leftHelp).x < kLow) val = kHigh;
         SetHintPosition(*leftHelp, {val, jumpY, kDepth});
+        caption("Swipe left!");
+    } else {
+        caption(nullptr);
     }
 }

@@ -41,6 +41,8 @@ class HelpController : public engine::Behaviour {
     // front, from the runner's first frame on.
     engine::Ref<engine::GameObject> helpProbe;
     engine::Vector3 probeAhead{0, 0.5f, 12.f};
+    // A caption naming the swipe wanted ("Swipe up to jump!"), shown with its hint.
+    engine::Ref<engine::GameObject> hintCaption;
     float val = 0;                               // animated coordinate of the shown hint
     engine::Color color{0.5f, 0.5f, 0.5f, 0.f};  // the hints' tint; alpha animated
 
@@ -54,5 +56,6 @@ class HelpController : public engine::Behaviour {
 
   private:
     void mountProbe();
+    void caption(const char* text);
     void setAlpha(engine::GameObject* image, float alpha);
 };

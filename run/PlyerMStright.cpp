@@ -34,6 +34,7 @@ constexpr float kHopForce = 20000.f;
 constexpr float kJumpForce = 36000.f;
 constexpr float kSlamForce = 30000.f;
 constexpr float kDeathPush = 30000.f;
+constexpr float kHaltedDamping = 12.f;  // per second: the death's knock-back stops within ~2 units
 
 constexpr float kGroundRayLength = 4.f;
 constexpr float kFallDepth = -600.f;  // below this the runner has left the track for good
@@ -98,6 +99,10 @@ void PlyerMStright::OnDestroy() {
 }
 
 void PlyerMStright::Start() {
+    // A run starts from the rest state of every power-up and of gravity, whatever the run before
+    // it left behind (a run that ended during a booster flight left both changed).
+    boosterEnabled = false;
+    engine::Physics::setGravity({0, runner::kRestGravity, 0});
     currentIndex = 1;
     if (boosterRocket) boosterRocket->SetActive(false);
     if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get())
@@ -135,7 +140,10 @@ void PlyerMStright::Update() {
         once = true;
         if (!MenuPage::isSinglePlayer) idleAnimation();
     }
-    if (StopRun) return;
+    if (StopRun) {
+        settleHalted(engine::Time::deltaTime());
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     if (moveIt) easeTowardLane(dt);
     if (engine::Input::GetMouseButtonDown(0)) {
@@ -148,6 +156,17 @@ void PlyerMStright::Update() {
     if (engine::Input::GetMouseButtonUp(0)) canPlayerMove = true;
     checkGround();
     applyMotion();
+}
+
+// A halted runner keeps no forward or sideways speed of its own: the death's push-back gives a
+// short knock-back that dies away on the road, and the body then lies where it fell (with no
+// friction on the feet it would otherwise slide backwards for ever).
+void PlyerMStright::settleHalted(float dt) {
+    engine::Rigidbody* rb = MyRigidBody.get();
+    if (!rb || rb->isKinematic()) return;
+    const engine::Vector3 v = rb->velocity();
+    const float keep = std::exp(-kHaltedDamping * dt);
+    rb->setVelocity({v.x * keep, v.y, v.z * keep});
 }
 
 void PlyerMStright::easeTowardLane(float dt) {

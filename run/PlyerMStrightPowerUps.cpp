@@ -66,6 +66,8 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
     transform().Translate({0, kBoosterLift, 0});
 
     if (hud) Gui_PlayArea::SetShown(hud->boosterIcon.get(), true);
+    // Each pick-up's timer ends its own booster: an earlier one's pending end is dropped.
+    CancelInvoke("BoosterEnd");
     Invoke("BoosterEnd", static_cast<float>(boosterDelay));
     PlayerVelocity *= 2.f;
     drainBoosterBar(static_cast<float>(boosterDelay));
@@ -84,6 +86,7 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
 }
 
 void PlyerMStright::BoosterEnd() {
+    CancelInvoke("BoosterEnd");
     // A restore ends the booster whether or not one runs; only a running one gives its speed back.
     if (boosterEnabled) PlayerVelocity *= 0.5f;
     Gui_PlayArea* hud = Hud();
@@ -118,11 +121,13 @@ void PlyerMStright::shieldEnableFun() {
     Isjumpimg = false;
     if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(true);
+    CancelInvoke("ShieldEnd");
     Invoke("ShieldEnd", kShieldSeconds);
     drainBoosterBar(kShieldSeconds);
 }
 
 void PlyerMStright::ShieldEnd() {
+    CancelInvoke("ShieldEnd");
     shieldEnabled = false;
     if (LoopTrackCs* builder = LoopTrackCs::looptrackCs.get(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(false);
@@ -134,12 +139,14 @@ void PlyerMStright::ShieldEnd() {
 
 void PlyerMStright::startMagnet() {
     magnetEnabled = true;
-    StartCoroutine(magnetTimer());
+    if (magnetTimer_) StopCoroutine(magnetTimer_);
+    magnetTimer_ = StartCoroutine(magnetTimer());
 }
 
 engine::Coroutine PlyerMStright::magnetTimer() {
     co_await engine::WaitForSeconds(kMagnetSeconds);
     magnetEnabled = false;
+    magnetTimer_ = 0;
     // The pulled coins park the icon above the runner; it goes back out of the way.
     if (SmoothFollowCs* cam = SmoothFollowCs::mee.get(); cam && cam->magnetIcon)
         cam->magnetIcon->transform().setPosition({0, 0, 0});
@@ -148,13 +155,15 @@ engine::Coroutine PlyerMStright::magnetTimer() {
 void PlyerMStright::startCoinDoubler() {
     coinDoubler = true;
     if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), true);
-    StartCoroutine(coinDoublerTimer());
+    if (doublerTimer_) StopCoroutine(doublerTimer_);
+    doublerTimer_ = StartCoroutine(coinDoublerTimer());
     drainBoosterBar(kDoublerSeconds);
 }
 
 engine::Coroutine PlyerMStright::coinDoublerTimer() {
     co_await engine::WaitForSeconds(kDoublerSeconds);
     coinDoubler = false;
+    doublerTimer_ = 0;
     if (Gui_PlayArea* hud = Hud()) Gui_PlayArea::SetShown(hud->CDoubleIcon.get(), false);
 }
 

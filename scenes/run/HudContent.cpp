@@ -69,8 +69,6 @@ void BuildReadOuts(GameObject* root, Gui_PlayArea& hud) {
                                   media::Picture(Pic::Doubler));
     for (auto* icon : {hud.shieldIcon.get(), hud.boosterIcon.get(), hud.CDoubleIcon.get()})
         icon->SetActive(false);
-    GameObject* track = ui::Box("BoosterTrack", root, {0.5f, 1}, {0, -150}, {304, 18}, kShade);
-    (void)track;
     GameObject* bar = ui::Node("BoosterBar", root, {0.5f, 1}, {0, 0.5f}, {-150, -150}, {300, 12});
     bar->AddComponent<engine::Image>()->setColor({1.f, 0.6f, 0.15f, 0.95f});
     bar->transform().setLocalScale({0, 1, 1});
@@ -97,7 +95,7 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     hud.keysTimeTxt->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     // The keys button shows the price beside its key: the HUD writes it into the label.
     GameObject* keysButton = PanelButton("savemeFunBtn", offer, {-132, -120}, {250, 76},
-                                         Color{0.85f, 0.6f, 0.1f}, Pic::Key, "1", press);
+                                         Color{0.1f, 0.5f, 0.58f}, Pic::Key, "1", press);
     if (engine::Transform* label = keysButton->transform().Find("savemeFunBtnLabel"))
         hud.Needkeystxt = &label->gameObject();
     hud.videoButton = PanelButton("wachVideoKeys", offer, {132, -120}, {250, 76},
@@ -142,6 +140,12 @@ void BuildTutorial(GameObject* root) {
     help->rollHelp = hint("rollHelp", 180.f, {0.5f, 0.7f});
     help->rightHelp = hint("rightHelp", -90.f, {0.2f, 0.45f});
     help->leftHelp = hint("leftHelp", 90.f, {0.7f, 0.45f});
+    GameObject* caption = ui::Box("HintCaption", root, {0.5f, 0.5f}, {0, 150}, {560, 90}, kShade);
+    caption->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::Label("HintText", caption, {0.5f, 0.5f}, {0, 0}, {540, 80}, "", 48,
+              TextAnchor::MiddleCenter, kGold);
+    caption->SetActive(false);
+    help->hintCaption = caption;
     // The help probe: from the road to head height, about 0.3 s ahead at the starting speed.
     GameObject* probe = GameObject::Create("HelpProbe");
     probe->layer = kHelpProbeLayer;
