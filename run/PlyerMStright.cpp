@@ -210,7 +210,10 @@ bool PlyerMStright::readTouch() {
 }
 
 void PlyerMStright::performSwipe(runner::Swipe swipe) {
-    if (HelpController::isHelpOn && !tutorialAccepts(swipe)) return;
+    // While the tutorial holds the game at a hint, only that hint's swipe counts. Between hints
+    // the runner moves as ever: a first-time player who could not dodge a wall would otherwise
+    // die at the same place run after run and never reach the hints that end the tutorial.
+    if (HelpTriggerScript::frozenAtHint() && !tutorialAccepts(swipe)) return;
     MoveCode code = MoveCode::Jump;
     switch (swipe) {
         case runner::Swipe::Left:

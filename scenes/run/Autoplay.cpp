@@ -339,6 +339,11 @@ void AutoplayBot::Feed(engine::InputState& input) {
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
     if (answerHint(input)) return;
+    if (newRun_) {
+        newRun_ = false;
+        runStart_ = engine_.time().time;
+    }
+    const bool tired = runSeconds > 0.f && engine_.time().time - runStart_ > runSeconds;
     attachTally(*r);
     const double now = engine_.time().time;
     if (r->StopRun && !r->justRestarted && Flag(*r, "Dead")) {
@@ -354,6 +359,7 @@ void AutoplayBot::Feed(engine::InputState& input) {
     const engine::Vector3 body = r->myplayer->transform().position();
     // The scan stays just above the road even while the runner is in the air.
     const engine::Vector3 from{kLaneX[r->currentIndex], kScanHeight, body.z + kBodyFront};
+    if (tired) return;
     if (!PlyerMStright::boosterEnabled && answerHazard(input, *r, from, speed)) return;
     if (frame % kPickupLookEvery == 0) seekPickups(input, *r, from, speed);
 }

@@ -18,8 +18,9 @@
 //     clear; during a booster it follows the flight's coins.
 // When the runner dies it takes the HUD's revive offer after a moment: for keys while the stored
 // keys pay the price, else by a rewarded video while the scene allows one, else it lets the
-// countdown run out. On the result page it presses "replay" after a short look, so one long
-// invocation plays run after run. It answers each tutorial hint with the hint's swipe. It never
+// countdown run out. After `runSeconds` of a run it stops dodging, so the run ends before long. On
+// the result page it presses "replay" after a short look, so one long invocation plays run after
+// run. It answers each tutorial hint with the hint's swipe. It never
 // touches the runner's state directly; it adds one observer to the runner's body (PickupTally) to
 // count what is collected. Destroying the bot removes its input hook.
 #pragma once
@@ -96,6 +97,9 @@ class AutoplayBot {
     float reviveDelay = 1.5f;
     // Seconds the bot looks at the result page before it presses "replay" (unscaled).
     float resultLook = 2.f;
+    // Seconds of game time a run is played well; after that the bot, like a tired player, no
+    // longer dodges, so a long session is made of several runs (0: never tires).
+    float runSeconds = 240.f;
 
   private:
     void handleDeath(double now);
@@ -124,6 +128,8 @@ class AutoplayBot {
     double deadSince_ = 0;
     double lastLaneChange_ = -10;
     double onResultSince_ = -1;
+    double runStart_ = 0;
+    bool newRun_ = true;  // the next runner seen starts a run
     bool pointerPressed_ = false;
     int preferSide_ = 1;
     engine::Ref<PickupTally> tally_;

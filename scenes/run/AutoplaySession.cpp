@@ -75,6 +75,7 @@ bool AutoplayBot::playPages(engine::InputState& input) {
         onResultSince_ = -1;
         return false;
     }
+    newRun_ = true;
     if (const admanager* bridge = admanager::instance.get(); bridge && bridge->advertShowing()) {
         if (bridge->player()->closeAllowed() &&
             bridge->player()->showing() == promo::HouseAdvertPlayer::Kind::Interstitial)

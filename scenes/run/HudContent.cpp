@@ -188,6 +188,7 @@ Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage, bool tutorial) {
 
     GameObject* overlay = ui::Cover("LoadImage", root, {0.05f, 0.06f, 0.1f, 1.f});
     auto* image = overlay->GetComponent<engine::Image>();
+    image->raycastTarget = false;  // a cover to look at, never in the way of a press
     image->type = engine::ImageType::Filled;
     image->fillMethod = engine::FillMethod::Radial360;
     loadImage = image;
