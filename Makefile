@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libopenal1 \
 	libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev libstb-dev libcpp-httplib-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-	xvfb xauth libgl1-mesa-dri
+	xvfb xauth libgl1-mesa-dri python3
 
 .PHONY: run test build deps configure clean
 
@@ -38,7 +38,7 @@ run: build
 	  ./$(BUILD_DIR)/lanerush; \
 	else \
 	  echo "No display: running the headless demo (autoplay, one minute of game time)."; \
-	  ./$(BUILD_DIR)/lanerush --headless --autoplay --frames 3600 --seed 1 \
+	  ./$(BUILD_DIR)/lanerush --headless --autoplay --scene Game_Single_New --frames 3600 --seed 1 \
 	    --data-dir $(BUILD_DIR)/demo-data --report $(BUILD_DIR)/demo-report.json; \
 	fi
 

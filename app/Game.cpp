@@ -8,25 +8,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/interaction/FocusRing.h"
 #include "engine/interaction/PointerPress.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/Application.h"
-#include "race/GSConfig.h"
 #include "platform/DataFolder.h"
+#include "platform/FileIO.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuitSignals.h"
+#include "progress/SaveLoadManager.h"
+#include "race/GSConfig.h"
 #include "scenes/Scenes.h"
-#include "scenes/run/Autoplay.h"
 
 namespace app {
 
 namespace {
+
+constexpr int kUsageStatus = 2;
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -58,17 +65,23 @@ std::optional<platform::Settings> LoadSettings(const Options& o) {
     if (o.configFile.empty()) return platform::Settings{};
     std::string error;
     auto settings = platform::Settings::LoadFile(o.configFile, error);
-    if (!settings) std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+    if (!settings) std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
     return settings;
 }
+
+// A script is a few thousand lines; a larger file (or a device such as /dev/zero) is refused
+// before it is read into memory.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
     ok = true;
     if (o.inputScript.empty()) return nullptr;
+    const platform::FileRead read = platform::ReadFileBounded(o.inputScript, kMaxScriptBytes);
     auto script = std::make_unique<engine::InputScript>();
-    std::string error;
-    if (!script->Load(o.inputScript, error)) {
-        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+    std::string error = read.error;
+    if (!read.ok() || !script->Parse(read.contents, error)) {
+        if (read.ok()) error = o.inputScript + ": " + error;
+        std::fprintf(stderr, "lanerush: --input-script: %s\n", error.c_str());
         ok = false;
         return nullptr;
     }
@@ -76,7 +89,8 @@ std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
 }
 
 // The window (when there is a display) and the subsystems, in the order the frame drives them.
-void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStore& prefs) {
+platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
+                                           platform::PreferenceStore& prefs) {
     using engine::RenderBackendKind;
     RenderBackendKind render = RenderBackendKind::Null;
     if (!o.headless) {
@@ -94,18 +108,24 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     } else if (!o.screenshot.empty()) {
         render = RenderBackendKind::Offscreen;  // a headless screenshot draws offscreen
     }
+    e.AddSubsystem<platform::QuitOnSignal>();
     e.AddSubsystem<engine::PhysicsWorld>();
     e.AddSubsystem<engine::TweenSystem>();
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    engine::UiLayer::Install(renderer);
+    // The focus ring presses buttons with the pointer, so it goes before the press's ray.
+    e.AddSubsystem<engine::FocusRing>();
     e.AddSubsystem<engine::PointerPress>();
-    e.AddSubsystem<platform::PreferenceFlusher>(prefs);
+    auto& flusher = e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);
+    return flusher;
 }
 
-void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds, const scenes::run::AutoplayBot* bot) {
+// False (with the reason printed) when the report was asked for and could not be written.
+bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
+                 double realSeconds, const bots::AutoplayBot* bot) {
     nlohmann::json report;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
@@ -120,10 +140,36 @@ void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCau
                     exitCause.c_str());
         if (report.contains("run")) std::printf("  run: %s\n", report["run"].dump().c_str());
     }
-    if (o.reportFile.empty()) return;
-    std::ofstream out(o.reportFile);
+    if (o.reportFile.empty()) return true;
+    // A plain write, not an atomic one: the report may be a device or a pipe (/dev/stdout), and
+    // an atomic write would put a temporary file beside it. Errors show at the final close.
+    std::ofstream out(o.reportFile, std::ios::binary | std::ios::trunc);
     out << report.dump(2) << '\n';
-    if (!out) engine::Debug::LogError("Could not write the report to '", o.reportFile, "'");
+    out.close();
+    if (out.fail()) {
+        std::fprintf(stderr, "lanerush: cannot write the report to '%s'\n", o.reportFile.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The save file's failed write, retried by the flusher beside the preference store.
+class PendingSaveFile final : public platform::Flushable {
+  public:
+    bool hasUnsavedChanges() const override { return SaveLoadManager::savePending(); }
+    bool Save() override { return SaveLoadManager::RetryPendingSave(); }
+};
+
+// The progress still in memory goes to disk; false (with the reasons printed) when it could not.
+bool FlushProgress(platform::PreferenceFlusher& flusher, const platform::PreferenceStore& prefs) {
+    if (flusher.FlushNow()) return true;
+    if (!prefs.lastError().empty())
+        std::fprintf(stderr, "lanerush: the player's progress could not be saved: %s\n",
+                     prefs.lastError().c_str());
+    if (SaveLoadManager::savePending())
+        std::fprintf(stderr, "lanerush: the save file could not be written: %s\n",
+                     SaveLoadManager::lastSaveError().c_str());
+    return false;
 }
 
 }  // namespace
@@ -134,26 +180,30 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "lanerush: no display found; running headless\n");
         o.headless = true;
     }
+    // A file or folder named by a flag that cannot be used is a usage error, as a bad flag is.
     LogSetup logs;
     std::string error;
     if (!logs.Install(o, error)) {
-        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "lanerush: --log: %s\n", error.c_str());
+        return kUsageStatus;
     }
 
     const auto folder =
         platform::ResolveDataFolder(o.dataDir, platform::EnvironmentPaths::FromProcess());
     if (!folder || !platform::CreateDataFolder(*folder, error)) {
-        std::fprintf(stderr, "lanerush: no usable data folder%s%s\n", error.empty() ? "" : ": ",
+        std::fprintf(stderr, "lanerush: %sno usable data folder%s%s\n",
+                     o.dataDir.empty() ? "" : "--data-dir: ", error.empty() ? "" : ": ",
                      error.c_str());
-        return 1;
+        return o.dataDir.empty() ? 1 : kUsageStatus;
     }
     auto settings = LoadSettings(o);
-    if (!settings) return 1;
+    if (!settings) return kUsageStatus;
     bool scriptOk = true;
     auto script = LoadScript(o, scriptOk);
-    if (!scriptOk) return 1;
+    if (!scriptOk) return kUsageStatus;
 
+    // Before the window: SDL then leaves these signals to us.
+    platform::QuitSignals signals;
     platform::PreferenceStore prefs(*folder / platform::PreferenceStore::kFileName);
     platform::PlayerPrefsInstaller prefsInstalled(prefs);
     // Headless runs (tests, bots, benchmarks) never open a browser; they note the links instead.
@@ -170,18 +220,20 @@ int RunGame(const Options& options) {
     config.headless = o.headless;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
-    InstallEngine(e, o, prefs);
+    platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
+    flusher.Add(saveFile);
     scenes::RegisterAll(e);
 
-    std::unique_ptr<scenes::run::AutoplayBot> bot;
-    if (o.autoplay) bot = scenes::run::InstallAutoplay(e);
+    std::unique_ptr<bots::AutoplayBot> bot;
+    if (o.autoplay) bot = bots::InstallAutoplay(e);
 
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
             std::fprintf(stderr, "lanerush: there is no scene named '%s'\n", o.scene.c_str());
-            return 2;
+            return kUsageStatus;
         }
         e.LoadSceneNow(o.scene);
     } else {
@@ -193,8 +245,7 @@ int RunGame(const Options& options) {
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
-    WriteReport(o, e, cause, real, bot.get());
-    int status = 0;
+    int status = WriteReport(o, e, cause, real, bot.get()) ? 0 : 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),
@@ -202,7 +253,7 @@ int RunGame(const Options& options) {
         status = 1;
     }
     e.Shutdown();
-    prefs.Save();
+    if (!FlushProgress(flusher, prefs)) status = 1;
     return status;
 }
 

@@ -1,6 +1,7 @@
 // Physics step cost on a run-sized scene: 4 runners (rigid body, solid feet box, trigger body box)
 // on 38 track segments of 40 static colliders each (ground, obstacles, coins, a changeover
-// trigger), at the run's gravity; and the cost of moving one whole segment ahead.
+// trigger), at the run's gravity; and the cost of moving one whole segment ahead. The lanes are the
+// run's (run/Lanes.h is header only: the bench still links the engine alone).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "run/Lanes.h"
 
 namespace {
 
@@ -20,7 +22,6 @@ using engine::Vector3;
 
 constexpr int kSegments = 38;
 constexpr float kSegmentLength = 100.f;
-constexpr float kLanes[3] = {-11.f, 0.f, 11.f};
 
 GameObject* Child(GameObject* parent, const char* name, const Vector3& local) {
     GameObject* o = GameObject::Create(name);
@@ -39,18 +40,18 @@ void AddBox(GameObject* o, const Vector3& size, bool trigger) {
 GameObject* BuildSegment(int index) {
     GameObject* seg = GameObject::Create("Segment");
     seg->transform().setPosition({0, 0, index * kSegmentLength});
-    for (float x : kLanes) {
+    for (float x : run::kLaneX) {
         GameObject* g = Child(seg, "Ground", {x, -0.5f, kSegmentLength / 2});
         g->tag = "Ground";
-        AddBox(g, {11, 1, kSegmentLength}, false);
+        AddBox(g, {run::kLaneWidth, 1, kSegmentLength}, false);
     }
     for (int i = 0; i < 12; ++i) {
-        GameObject* o = Child(seg, "Obstacle", {kLanes[i % 3], 1, 10.f + i * 7.f});
+        GameObject* o = Child(seg, "Obstacle", {run::kLaneX[i % 3], 1, 10.f + i * 7.f});
         o->tag = "Obstacle";
         AddBox(o, {4, 2, 1}, i % 2 == 0);
     }
     for (int i = 0; i < 24; ++i) {
-        GameObject* c = Child(seg, "Coin", {kLanes[(i / 8) % 3], 1.5f, 5.f + i * 4.f});
+        GameObject* c = Child(seg, "Coin", {run::kLaneX[(i / 8) % 3], 1.5f, 5.f + i * 4.f});
         c->tag = "Coin";
         auto* s = c->AddComponent<engine::SphereCollider>();
         s->setRadius(0.75f);
@@ -83,7 +84,7 @@ struct RunScene {
         engine::Physics::setGravity({0, -80.81f, 0});
         for (int i = 0; i < kSegments; ++i) segments.push_back(BuildSegment(i));
         for (int i = 0; i < 4; ++i)
-            runners.push_back(BuildRunner(kLanes[i % 3] + (i == 3 ? 2.f : 0.f)));
+            runners.push_back(BuildRunner(run::kLaneX[i % 3] + (i == 3 ? 2.f : 0.f)));
         ResetRunners();
         for (int i = 0; i < 20; ++i) Step();  // settle on the ground
     }

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 
 using namespace engine;
 
@@ -97,12 +98,14 @@ void RunFrames(benchmark::State& state, Engine& e, Renderer& r) {
 void BM_Frame_NullBackend(benchmark::State& state) {
     Engine e;
     auto& r = e.AddSubsystem<Renderer>(RenderBackendKind::Null);
+    UiLayer::Install(r);
     RunFrames(state, e, r);
 }
 
 void BM_Frame_GlOffscreen(benchmark::State& state) {
     Engine e;
     auto& r = e.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
+    UiLayer::Install(r);
     if (!r.drawing()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -125,6 +128,7 @@ void BM_Frame_GlWindow(benchmark::State& state) {
     Engine e(EngineConfig{.headless = false});
     e.SetWindow(std::move(window));
     auto& r = e.AddSubsystem<Renderer>(RenderBackendKind::Window);
+    UiLayer::Install(r);
     RunFrames(state, e, r);
 }
 

@@ -11,23 +11,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bots/Autoplay.h"
+#include "bots/PickupTally.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiLayer.h"
 #include "frontend/MenuPage.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
-#include "scenes/run/Autoplay.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
-#include "scenes/run/RunState.h"
 
 namespace {
 
@@ -36,12 +37,21 @@ constexpr float kFrame = 1.f / 60.f;
 // A headless engine running "Game_Single_New" with the bot, its own preference store, warmed up
 // past the start so the chain is in full swing.
 struct HeadlessRun {
-    std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
-                                      ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
-    platform::PreferenceStore store{prefsFile};
+    // The store's file, removed when the run ends. Declared before the store so that it goes
+    // after it: the store saves its unsaved changes when it is destroyed.
+    struct RemovedAtEnd {
+        std::filesystem::path path;
+        ~RemovedAtEnd() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    RemovedAtEnd prefsFile{std::filesystem::temp_directory_path() /
+                           ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs")};
+    platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
     engine::Engine eng{Config()};
-    std::unique_ptr<scenes::run::AutoplayBot> bot;
+    std::unique_ptr<bots::AutoplayBot> bot;
 
     static engine::EngineConfig Config() {
         engine::EngineConfig c;
@@ -50,22 +60,20 @@ struct HeadlessRun {
         return c;
     }
     explicit HeadlessRun(float warmUpSeconds) {
-        scenes::run::ResetRunState();
+        engine::ResetAllClassState();
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
-        eng.AddSubsystem<engine::Renderer>();
+        engine::UiLayer::Install(eng.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
         eng.LoadSceneNow(scenes::run::kSingleRunScene);
-        bot = scenes::run::InstallAutoplay(eng);
+        bot = bots::InstallAutoplay(eng);
         for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrame); ++i) eng.RunFrame(kFrame);
     }
     ~HeadlessRun() {
         bot.reset();
         eng.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile, ec);
     }
 };
 

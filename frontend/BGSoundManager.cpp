@@ -3,28 +3,22 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "frontend/mute.h"
+#include "engine/core/Singleton.h"
+#include "progress/BoolText.h"
+#include "progress/GameEnums.h"
 
 BGSoundManager* BGSoundManager::Instance() {
-    if (_instance) return _instance.get();
-    if (!engine::Engine::currentOrNull()) return nullptr;
-    if (auto* found = engine::FindObjectOfType<BGSoundManager>()) {
-        _instance = found;
-        return found;
-    }
-    engine::GameObject* obj = engine::GameObject::Create("BGSoundManager");
-    _instance = obj->AddComponent<BGSoundManager>();
-    return _instance.get();
+    return engine::FindOrCreateSingleton(_instance, "BGSoundManager");
 }
 
 void BGSoundManager::Awake() {
     source();
     engine::DontDestroyOnLoad(&gameObject());
-    if (!_instance) _instance = this;
+    engine::ClaimSingletonIfFree(_instance, this);
 }
 
 void BGSoundManager::OnDestroy() {
-    if (_instance.get() == this) _instance.reset();
+    engine::ReleaseSingleton(_instance, this);
 }
 
 engine::AudioSource* BGSoundManager::source() {
@@ -33,7 +27,7 @@ engine::AudioSource* BGSoundManager::source() {
         if (!source_) {
             auto* s = gameObject().AddComponent<engine::AudioSource>();
             s->playOnAwake = false;
-            s->mute = mute::mute1;
+            s->mute = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
             source_ = s;
         }
     }

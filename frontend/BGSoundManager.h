@@ -4,7 +4,7 @@
 //     BGSoundManager::Instance()->SetPitch(1.3f);            // booster flight
 //
 // One looping source on an object that survives scene loads. A source made by the service starts
-// with the player's mute state (`mute::mute1`), so a game started muted plays no run music.
+// with the player's stored mute setting ("isMuted"), so a game started muted plays no run music.
 #pragma once
 
 #include <memory>
@@ -20,8 +20,6 @@ class AudioSource;
 class BGSoundManager : public engine::Behaviour {
   public:
     static BGSoundManager* Instance();
-    static void ResetClassState() { _instance.reset(); }
-    LR_CLASS_STATE(BGSoundManager);
 
     // Stops what plays, then plays `audioClip` from its start, looping, at volume 0.2.
     void PlayAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip);
@@ -39,5 +37,8 @@ class BGSoundManager : public engine::Behaviour {
 
   private:
     static inline engine::Ref<BGSoundManager> _instance;
+    static void ResetClassState() { _instance.reset(); }
+    LR_CLASS_STATE(BGSoundManager);
+
     engine::Ref<engine::AudioSource> source_;
 };

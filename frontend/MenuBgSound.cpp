@@ -1,6 +1,12 @@
 #include "frontend/MenuBgSound.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
+MenuBgSound* MenuBgSound::Current() {
+    if (mee) return mee.get();
+    return engine::Engine::currentOrNull() ? engine::FindObjectOfType<MenuBgSound>() : nullptr;
+}
 
 void MenuBgSound::Start() {
     mee = this;

@@ -21,6 +21,10 @@ class MenuBgSound : public engine::Behaviour {
 
     engine::Ref<engine::AudioSource> _msound;
 
+    // `mee`, or before it first ran (the scene that creates it is still starting) the one in the
+    // loaded scenes; null when there is none.
+    static MenuBgSound* Current();
+
     void PlaySound();
     void StopSound();
 

@@ -1,7 +1,6 @@
 #include "frontend/PlaySound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "frontend/SoundManager.h"
 
 engine::AudioSource* PlaySound::source() const {
     return source_.get();
@@ -20,13 +19,11 @@ void PlaySound::HandleMuteEvent(bool isMute) {
 }
 
 void PlaySound::OnEnable() {
-    SoundManager::SetVolumeEvent.Add(this, [this](float v) { HandleSetVolumeEvent(v); });
-    SoundManager::MuteEvent.Add(this, [this](bool m) { HandleMuteEvent(m); });
+    if (subscribe) subscribe(*this);
 }
 
 void PlaySound::OnDisable() {
-    SoundManager::SetVolumeEvent.Remove(this);
-    SoundManager::MuteEvent.Remove(this);
+    if (unsubscribe) unsubscribe(*this);
 }
 
 void PlaySound::OnDestroy() {

@@ -3,7 +3,10 @@
 // The object carries the audio source; this behaviour tells the pool whether the source is busy
 // (`isPlayingClip`) and takes the pool's volume and mute broadcasts while it is enabled: it
 // subscribes whenever it becomes enabled and unsubscribes whenever it is disabled or destroyed.
+// The pool hands it the two calls that do so (`subscribe`, `unsubscribe`) when it makes the source.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +18,7 @@ class AudioSource;
 class PlaySound : public engine::Behaviour {
   public:
     bool isPlayingClip = false;
+    std::function<void(PlaySound&)> subscribe, unsubscribe;
 
     engine::AudioSource* source() const;
 

@@ -1,6 +1,7 @@
 #include "frontend/PopupManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 
 void PopupManager::setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
     if (obj) obj->SetActive(shown);
@@ -39,7 +40,7 @@ bool PopupManager::blurBoardShown() const {
 }
 
 void PopupManager::Start() {
-    mee = this;
+    engine::ClaimSingleton(mee, this);
     // The overlay must outlive the scene load it covers (keeping an object keeps its root).
     for (engine::GameObject* obj :
          {&gameObject(), loadingscreen.get(), timerPop.get(), blurBoard.get()})
@@ -52,5 +53,5 @@ void PopupManager::OnGUI() {
 }
 
 void PopupManager::OnDestroy() {
-    if (mee.get() == this) mee.reset();
+    engine::ReleaseSingleton(mee, this);
 }

@@ -4,40 +4,33 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "frontend/PlaySound.h"
-#include "frontend/mute.h"
+#include "progress/BoolText.h"
+#include "progress/GameEnums.h"
 
 namespace {
 constexpr float kEffectVolume = 0.6f;
 }
 
 void SoundManager::ResetClassState() {
-    SetVolumeEvent.Clear();
-    MuteEvent.Clear();
+    SetVolumeEvent = SetVolumeDelegate{};
+    MuteEvent = MuteDelegate{};
     _instance.reset();
 }
 
 SoundManager* SoundManager::Instance() {
-    if (_instance) return _instance.get();
-    if (!engine::Engine::currentOrNull()) return nullptr;
-    if (auto* found = engine::FindObjectOfType<SoundManager>()) {
-        _instance = found;
-        return found;
-    }
-    engine::GameObject* obj = engine::GameObject::Create("SoundManager");
-    _instance = obj->AddComponent<SoundManager>();
-    return _instance.get();
+    return engine::FindOrCreateSingleton(_instance, "SoundManager");
 }
 
 void SoundManager::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    if (!_instance) _instance = this;
+    engine::ClaimSingletonIfFree(_instance, this);
 }
 
 void SoundManager::OnDestroy() {
-    if (_instance.get() == this) _instance.reset();
+    engine::ReleaseSingleton(_instance, this);
 }
 
 void SoundManager::PlayAudioClip(const Clip& clip, float Volumme) {
@@ -76,8 +69,11 @@ void SoundManager::PlayAudioClip(engine::GameObject* customSource, int clipNo) {
 }
 
 PlaySound* SoundManager::CreateAudioSource(float volumme) {
-    // Read before the new source joins the pool: an empty pool follows the player's mute setting.
-    const bool muted = AudioSources.empty() ? mute::mute1 : IsMute();
+    // Read before the new source joins the pool: an empty pool follows the player's stored mute
+    // setting, so a game started muted plays no effect.
+    const bool muted = AudioSources.empty()
+                           ? progress::BoolText::ReadStored(GameEnums::isMuted, "false")
+                           : IsMute();
     engine::GameObject* obj = nullptr;
     engine::AudioSource* audio = nullptr;
     if (sourceTemplate) {
@@ -95,7 +91,19 @@ PlaySound* SoundManager::CreateAudioSource(float volumme) {
     }
     audio->playOnAwake = false;
     obj->transform().SetParent(&transform(), false);
+    // The source joins the broadcasts whenever it is enabled (it is enabled as it is added).
     auto* sound = obj->AddComponent<PlaySound>();
+    sound->subscribe = [](PlaySound& s) {
+        SetVolumeEvent.Remove(&s);  // once, however often it is enabled
+        MuteEvent.Remove(&s);
+        SetVolumeEvent.Add(&s, [&s](float v) { s.HandleSetVolumeEvent(v); });
+        MuteEvent.Add(&s, [&s](bool m) { s.HandleMuteEvent(m); });
+    };
+    sound->unsubscribe = [](PlaySound& s) {
+        SetVolumeEvent.Remove(&s);
+        MuteEvent.Remove(&s);
+    };
+    sound->subscribe(*sound);
     audio->mute = muted;
     audio->volume = volumme;
     AudioSources.push_back(sound);

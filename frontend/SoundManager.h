@@ -15,7 +15,7 @@
 // Volume and mute reach the sources through the class-level `SetVolumeEvent` / `MuteEvent`, to
 // which every enabled source subscribes. A new source starts at the volume it was created with
 // (0.6) and with the mute flag of source 0; the first source of an empty pool takes the player's
-// stored mute state (`mute::mute1`), so a game started muted plays no effect.
+// stored mute setting ("isMuted"), so a game started muted plays no effect.
 //
 // A missing clip is not an error: it writes "SoundClip not given CHECK" and plays nothing.
 #pragma once

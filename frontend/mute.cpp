@@ -8,19 +8,19 @@
 #include "progress/GameEnums.h"
 
 bool mute::LoadStored() {
-    mute1 = BoolText::ReadStored(GameEnums::isMuted, "false");
+    mute1 = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
     return mute1;
 }
 
 void mute::Awake() {
     LoadStored();
     SetMuteTexture();
-    engine::Debug::Log("SetMuteTexture ", BoolText::ToText(mute1));
+    engine::Debug::Log("SetMuteTexture ", progress::BoolText::ToText(mute1));
 }
 
 void mute::OnMouseDown() {
     mute1 = !mute1;
-    BoolText::WriteStored(GameEnums::isMuted, mute1);
+    progress::BoolText::WriteStored(GameEnums::isMuted, mute1);
     SetMuteTexture();
 }
 

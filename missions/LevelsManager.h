@@ -6,11 +6,15 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 
 class LevelsManager : public engine::Behaviour {
   public:
     static inline engine::Ref<LevelsManager> mee;
+    static void ResetClassState() { mee.reset(); }
+    LR_CLASS_STATE(LevelsManager);
 
     engine::Ref<engine::GameObject> missionPopup;  // carries the page's mission controller
     engine::Ref<engine::GameObject> mainCAM;       // the page camera moved to the current level
@@ -24,8 +28,6 @@ class LevelsManager : public engine::Behaviour {
         return s.x >= 1.f && s.y >= 1.f;
     }
 
-    void Awake() override { mee = this; }
-    void OnDestroy() override {
-        if (mee.get() == this) mee.reset();
-    }
+    void Awake() override { engine::ClaimSingleton(mee, this); }
+    void OnDestroy() override { engine::ReleaseSingleton(mee, this); }
 };

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
+#include "frontend/MenuLinks.h"
 #include "frontend/PopupManager.h"
 #include "missions/missionsScript.h"
 #include "platform/Application.h"
@@ -169,9 +170,7 @@ void levelFail::OnTapped(const std::string& name) {
         startFillRing();
     } else if (name == "mg") {
         engine::Debug::Log("more games");
-        const std::string link = platform::Application::settings().GetString(
-            "links.moreGames", "https://play.google.com/store/search?q=Nurix&c=apps");
-        if (!link.empty()) platform::Application::OpenURL(link);
+        platform::Application::OpenURL(frontend::MoreGamesLink());
     } else if (name == "fbSHARE") {
         engine::Debug::Log("TryAgain: share");
     } else if (name == "missions") {

@@ -11,7 +11,7 @@
 //   "replay" "CharSelection" "home"   through "LoadingScene" to the run, characters, menu, with
 //                                      the fill ring running while the next scene loads
 //   "missions" "Mode"                 to the level selection / game-mode page 0.3 s later
-//   "mg"                              the more-games link (setting "links.moreGames")
+//   "mg"                              the more-games link, the main menu's
 //   "fbSHARE"                         sharing (nothing visible until the promotion controller has
 //                                      its sharing offers)
 // Two of the three `Buttons` show, chosen by mode: outside the missions mode entry 0 and 2, in it

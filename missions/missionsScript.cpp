@@ -1,15 +1,24 @@
 #include "missions/missionsScript.h"
 
+#include "frontend/PageLinks.h"
+
+#include "engine/core/Singleton.h"
+
 namespace {
-constexpr float kLetterEffectSeconds = 3.f;
+// The menu turns the missions mode off without knowing this class.
+void MissionsOff() {
+    missionsScript::missionsEnabled = false;
 }
+[[maybe_unused]] const bool kMissionsOffProvided = frontend::ProvideMissionsOff(&MissionsOff);
+constexpr float kLetterEffectSeconds = 3.f;
+}  // namespace
 
 void missionsScript::Awake() {
-    mee = this;
+    engine::ClaimSingleton(mee, this);
 }
 
 void missionsScript::OnDestroy() {
-    if (mee.get() == this) mee.reset();
+    engine::ReleaseSingleton(mee, this);
 }
 
 void missionsScript::playEffect() {

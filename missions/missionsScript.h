@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 
@@ -32,6 +33,17 @@ class missionsScript : public engine::Behaviour {
     static inline bool missionPopShowing = false;
     // Item kind of every mission (entry n - 1 for mission n).
     static inline std::vector<int> powerUpIndexes;
+    static void ResetClassState() {
+        missionsEnabled = false;
+        mee.reset();
+        missionNumber = 1;
+        CoinsBefore = 0;
+        totalLEVELS = 0;
+        missionsUnlocked = 0;
+        missionPopShowing = false;
+        powerUpIndexes.clear();
+    }
+    LR_CLASS_STATE(missionsScript);
 
     // Items still to collect in the current mission.
     int currentCount = 1;

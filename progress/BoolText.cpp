@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "platform/PlayerPrefs.h"
 
+namespace progress {
+
 namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -46,3 +48,5 @@ bool BoolText::ReadStored(std::string_view key, std::string_view defaultText) {
 void BoolText::WriteStored(std::string_view key, bool value) {
     platform::PlayerPrefs::SetString(key, ToText(value));
 }
+
+}  // namespace progress

@@ -1,13 +1,13 @@
 #include "progress/SaveData.h"
-#include "platform/JsonInt.h"
 
-#include <cstdint>
-#include <functional>
-#include <limits>
+#include <type_traits>
 
 #include "platform/Application.h"
+#include "platform/JsonInt.h"
+#include "progress/SaveDataFields.h"
 
 using Json = nlohmann::ordered_json;
+using progress::kSaveDataFields;
 
 namespace {
 
@@ -18,50 +18,36 @@ bool IsBoolList(const Json& v) {
     return true;
 }
 
-// One field of the record as the file holds it: its JSON test and how to copy it in.
-struct FieldReader {
-    const char* name;
-    bool (*accepts)(const Json&);
-    std::function<void(SaveData&, const Json&)> assign;
-};
+// Whether `v` can be read into a member of type T.
+template <class T>
+bool Accepts(const Json& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return v.is_string() || v.is_null();  // another program may write null for ""
+    else if constexpr (std::is_same_v<T, int>)
+        return platform::IsInt32<Json>(v);
+    else if constexpr (std::is_same_v<T, bool>)
+        return v.is_boolean();
+    else
+        return IsBoolList(v);
+}
 
 template <class T>
-FieldReader Field(const char* name, bool (*accepts)(const Json&), T SaveData::*member) {
-    return {name, accepts, [member](SaveData& r, const Json& v) { r.*member = v.get<T>(); }};
+T Read(const Json& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return v.is_string() ? v.get<std::string>() : std::string();
+    else
+        return v.get<T>();
 }
 
-// A string member written by another program may be null; it reads as "".
-FieldReader TextField(const char* name, std::string SaveData::*member) {
-    return {name, [](const Json& v) { return v.is_string() || v.is_null(); },
-            [member](SaveData& r, const Json& v) {
-                r.*member = v.is_string() ? v.get<std::string>() : std::string();
-            }};
-}
-
-bool IsBool(const Json& v) {
-    return v.is_boolean();
-}
-
-// `password` is deliberately absent: it is never read back from the file.
-const std::vector<FieldReader>& Readers() {
-    static const std::vector<FieldReader> readers = {
-        TextField("Password", &SaveData::Password),
-        Field("UserCoins", platform::IsInt32<Json>, &SaveData::UserCoins),
-        Field("HighScore", platform::IsInt32<Json>, &SaveData::HighScore),
-        Field("LevelUnlocked", platform::IsInt32<Json>, &SaveData::LevelUnlocked),
-        Field("isPlayerUnlocked", IsBoolList, &SaveData::isPlayerUnlocked),
-        Field("logedin", IsBool, &SaveData::logedin),
-        TextField("email", &SaveData::email),
-        TextField("username", &SaveData::username),
-        TextField("avatarPicPath", &SaveData::avatarPicPath),
-        Field("texWidth", platform::IsInt32<Json>, &SaveData::texWidth),
-        Field("texHeight", platform::IsInt32<Json>, &SaveData::texHeight),
-        TextField("dpUrl", &SaveData::dpUrl),
-        Field("firstTimeUpload", IsBool, &SaveData::firstTimeUpload),
-        TextField("hashedSaveData", &SaveData::hashedSaveData),
-    };
-    return readers;
-}
+// The value type of a member pointer of the table.
+template <class M>
+struct MemberValue;
+template <class T>
+struct MemberValue<T SaveData::*> {
+    using type = T;
+};
+template <class M>
+using MemberValueOf = typename MemberValue<M>::type;
 
 }  // namespace
 
@@ -73,18 +59,9 @@ SaveData& SaveData::Instance() {
 SaveData SaveData::ClassObject() {
     const SaveData& live = Instance();
     SaveData copy;
-    copy.UserCoins = live.UserCoins;
-    copy.LevelUnlocked = live.LevelUnlocked;
-    copy.HighScore = live.HighScore;
-    copy.logedin = live.logedin;
-    copy.email = live.email;
-    copy.password = live.password;
-    copy.username = live.username;
-    copy.avatarPicPath = live.avatarPicPath;
-    copy.texWidth = live.texWidth;
-    copy.texHeight = live.texHeight;
-    copy.dpUrl = live.dpUrl;
-    copy.firstTimeUpload = live.firstTimeUpload;
+    for (const auto& field : kSaveDataFields)
+        if (field.inSnapshot())
+            std::visit([&](auto member) { copy.*member = live.*member; }, field.member);
     return copy;
 }
 
@@ -94,21 +71,13 @@ std::string SaveData::DefaultPassword() {
 
 Json SaveData::ToJson() const {
     Json out = Json::object();
-    out["Password"] = Password;
-    out["UserCoins"] = UserCoins;
-    out["HighScore"] = HighScore;
-    out["LevelUnlocked"] = LevelUnlocked;
-    out["isPlayerUnlocked"] = isPlayerUnlocked;
-    out["logedin"] = logedin;
-    out["email"] = email;
-    out["password"] = "";  // never persisted
-    out["username"] = username;
-    out["avatarPicPath"] = avatarPicPath;
-    out["texWidth"] = texWidth;
-    out["texHeight"] = texHeight;
-    out["dpUrl"] = dpUrl;
-    out["firstTimeUpload"] = firstTimeUpload;
-    out["hashedSaveData"] = hashedSaveData;
+    for (const auto& field : kSaveDataFields) {
+        Json& slot = out[std::string(field.name)];
+        if (field.stored())
+            std::visit([&](auto member) { slot = this->*member; }, field.member);
+        else
+            slot = "";
+    }
     return out;
 }
 
@@ -117,16 +86,23 @@ bool SaveData::ApplyJson(const Json& json, std::string& error) {
         error = "the file does not hold a JSON object";
         return false;
     }
-    for (const auto& field : Readers()) {
+    // Every member is checked before any is changed, so a bad file leaves the record whole.
+    for (const auto& field : kSaveDataFields) {
         const auto it = json.find(field.name);
-        if (it != json.end() && !field.accepts(*it)) {
-            error = std::string("member \"") + field.name + "\" has the wrong type";
+        if (!field.stored() || it == json.end()) continue;
+        const bool accepted =
+            std::visit([&](auto member) { return Accepts<MemberValueOf<decltype(member)>>(*it); },
+                       field.member);
+        if (!accepted) {
+            error = "member \"" + std::string(field.name) + "\" has the wrong type";
             return false;
         }
     }
-    for (const auto& field : Readers()) {
+    for (const auto& field : kSaveDataFields) {
         const auto it = json.find(field.name);
-        if (it != json.end()) field.assign(*this, *it);
+        if (!field.stored() || it == json.end()) continue;
+        std::visit([&](auto member) { this->*member = Read<MemberValueOf<decltype(member)>>(*it); },
+                   field.member);
     }
     return true;
 }

@@ -5,10 +5,11 @@
 // SaveLoadManager::LoadGame() before reading it. Replacing the record by defaults is
 // `SaveData::Instance() = SaveData{};`, which keeps every reference to the live record valid.
 //
-// The field order is the order of the members in the file. `Password` is not a credential: it is
-// the salt of the file's integrity hash, taken from the setting "saveFile.passwordSalt" (default
-// "LaneRush"). `password` is never persisted: the file always carries it as "" and loading never
-// reads it, so no account password ever reaches the disk.
+// The file's members, their order and which of them the hash covers are listed once, in
+// progress/SaveDataFields.h. `Password` is not a credential: it is the salt of the file's
+// integrity hash, taken from the setting "saveFile.passwordSalt" (default "LaneRush"). `password`
+// is never persisted: the file always carries it as "" and loading never reads it, so no account
+// password ever reaches the disk.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/ClassState.h"
 
 class SaveData {
   public:
@@ -40,6 +43,9 @@ class SaveData {
 
     // The live record.
     static SaveData& Instance();
+    // The live record back to its defaults, as at program start.
+    static void ResetClassState() { Instance() = SaveData{}; }
+    LR_CLASS_STATE(SaveData);
     // A new record with the live record's profile fields and defaults elsewhere: the text the
     // integrity hash covers, so `isPlayerUnlocked` and `hashedSaveData` are outside the hash.
     static SaveData ClassObject();

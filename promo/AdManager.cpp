@@ -1,14 +1,7 @@
 #include "promo/AdManager.h"
 
 #include "engine/core/Log.h"
-
-void AdManager::Awake() {
-    instance = this;
-}
-
-void AdManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
+#include "engine/core/Singleton.h"
 
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     last_ = {CurrentPage, LvlNo, score};

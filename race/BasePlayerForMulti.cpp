@@ -2,7 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
-#include "run/LoopTrackCs.h"
+#include "race/RaceStage.h"
 
 std::optional<BasePlayerForMulti::MoveCode> BasePlayerForMulti::MoveCodeFromByte(
     std::uint8_t byte) {
@@ -64,8 +64,8 @@ void BasePlayerForMulti::idleAnimation() {
 void BasePlayerForMulti::finishGameNew() {
     idleAnimation();
     // The finish is lit from a low evening angle.
-    if (LoopTrackCs* track = LoopTrackCs::looptrackCs.get(); track && track->directionLight)
-        track->directionLight->transform().setRotation(engine::Euler(150, 0, 0));
+    if (engine::Light* light = race::FinishLight())
+        light->transform().setRotation(engine::Euler(150, 0, 0));
     StopRun = true;
     // A finished runner leaves the physics world: it must not slide on or be pushed around.
     if (auto* body = GetComponent<engine::Rigidbody>()) {

@@ -8,9 +8,11 @@
 // with friends, starts it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 namespace platform {
 class Settings;
@@ -24,8 +26,20 @@ class GSConfig : public engine::Behaviour {
         ACH_19, ACH_20;
     // True once a game-services sign-in succeeded.
     static inline bool isSignG = false;
+    // Every id back to empty (LoadIds fills them again) and signed out.
+    static void ResetClassState() {
+        for (std::string* id : Ids()) id->clear();
+        isSignG = false;
+    }
+    LR_CLASS_STATE(GSConfig);
 
     static void LoadIds(const platform::Settings& settings);
+    // The leaderboard id, then ACH_1 .. ACH_20.
+    static std::array<std::string*, 21> Ids() {
+        return {&LB_1,   &ACH_1,  &ACH_2,  &ACH_3,  &ACH_4,  &ACH_5,  &ACH_6,
+                &ACH_7,  &ACH_8,  &ACH_9,  &ACH_10, &ACH_11, &ACH_12, &ACH_13,
+                &ACH_14, &ACH_15, &ACH_16, &ACH_17, &ACH_18, &ACH_19, &ACH_20};
+    }
 
     void authenticationSucceededEvent(std::string param);
     static void checkAchievments() {}

@@ -15,12 +15,15 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
 
 class MultiSetup : public engine::Behaviour {
   public:
     static inline std::string myWorkIs;
+    static void ResetClassState() { myWorkIs.clear(); }
+    LR_CLASS_STATE(MultiSetup);
 
     engine::Ray ray;         // the last pointer ray
     engine::RaycastHit hit;  // the last hit (its pointers hold until the end of that frame)

@@ -4,10 +4,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Window.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
 #include "frontend/mute.h"
 #include "race/PelkUtils.h"
-#include "run/camera/SmoothFollowCs.h"
+#include "race/RaceStage.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ std::string describe(const engine::Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
            ")";
 }
+
+void ToCharacterSelection() {
+    if (PelkMultiManager::mee) PelkMultiManager::mee->gotoCharSel();
+}
+void ToGameMode() {
+    if (PelkMultiManager::mee) PelkMultiManager::mee->gotoGameMode();
+}
+void SetPlaying() {
+    PelkMultiManager::MyGameState = PelkMultiManager::GameState::Playing;
+}
+[[maybe_unused]] const bool kPageCallsProvided =
+    frontend::ProvideRaceCalls(&ToCharacterSelection, &ToGameMode, &SetPlaying);
 
 }  // namespace
 
@@ -108,9 +121,7 @@ void PelkMultiManager::checkIsGameEnd(const std::string& senderParticipantId,
 }
 
 void PelkMultiManager::changePosBasedOnRank(int tempintt, const std::string& senderParticipantId) {
-    SmoothFollowCs* camera = SmoothFollowCs::mee.get();
-    if (!camera || tempintt < 1 || tempintt > static_cast<int>(camera->rankspos.size())) return;
-    const auto& place = camera->rankspos[tempintt - 1];
+    engine::GameObject* place = race::PodiumPlace(tempintt);
     if (!place) return;
     const auto it = allPlayersDict.find(senderParticipantId);
     if (it == allPlayersDict.end() || !it->second) return;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Math.h"
 #include "race/BasePlayerForMulti.h"
 
@@ -45,6 +46,18 @@ class PelkMultiManager : public engine::Behaviour {
     static inline std::string myGPlayID;
     static inline bool isInRankingPage = false;
     static inline std::string bikeToLoad;  // not read
+    static void ResetClassState() {
+        MyGameState = GameState::SettingUp;
+        isSinglePlayer = false;
+        requiredPlayerstoStart = 4;
+        currentThemename = std::string("1");  // a new string: GCC 12 falsely warns on "1" here
+        mee.reset();
+        fromInvitation = false;
+        myGPlayID.clear();
+        isInRankingPage = false;
+        bikeToLoad.clear();
+    }
+    LR_CLASS_STATE(PelkMultiManager);
 
     // --- Instance state, in declared order ---
     std::map<std::string, engine::Vector3> mRacerScore;  // final score per racer; z = distance

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 
 class PelkTest1 : public engine::Behaviour {
   public:
     static inline std::string MyMailID;
+    static void ResetClassState() { MyMailID.clear(); }
+    LR_CLASS_STATE(PelkTest1);
 
     void fromJavaCall(std::string str);
     void canshowNowfun() {}

@@ -13,12 +13,15 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Math.h"
 
 class PelkUtils {
   public:
     // Scratch vector holding the last successfully parsed score.
     static inline engine::Vector3 tempvec{0, 0, 0};
+    static void ResetClassState() { tempvec = {0, 0, 0}; }
+    LR_CLASS_STATE(PelkUtils);
 
     static std::optional<engine::Vector3> getVector3(std::string_view rString);
 

@@ -9,24 +9,34 @@
 #include "engine/core/Time.h"
 #include "engine/core/Window.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
 #include "frontend/SoundManager.h"
 #include "missions/levelFail.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
 #include "run/HelpController.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 constexpr float kKeysReviveDelay = 0.5f;
 constexpr float kMusicVolumePercent = 60.f;
+constexpr float kEffectVolume = 0.6f;
+// Opening the character page makes the next revive cost one key again.
+void ResetRevivePrice() {
+    Gui_PlayArea::SaveTimes = 1;
+}
+[[maybe_unused]] const bool kRevivePriceResetProvided =
+    frontend::ProvideCharacterPageOpened(&ResetRevivePrice);
 }  // namespace
 
 const engine::MethodTable& Gui_PlayArea::methodTable() const {
@@ -53,8 +63,11 @@ void Gui_PlayArea::SetShown(engine::GameObject* obj, bool shown) {
 }
 
 void Gui_PlayArea::PlayEffect(const Clip& clip) {
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(clip, 0.6f);
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudioClip(clip, kEffectVolume);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The HUD's own frame and revive offer
 
 void Gui_PlayArea::Awake() {
     gamePause = false;
@@ -76,7 +89,7 @@ void Gui_PlayArea::Awake() {
     }
     for (auto* icon : {shieldIcon.get(), boosterIcon.get(), CDoubleIcon.get()})
         SetShown(icon, false);
-    SetText(keysTimeTxt.get(), "5");
+    SetText(keysTimeTxt.get(), std::to_string(kReviveCountFrom));
 }
 
 // The run music belongs to the run: leaving the run scene (for the result page, the menu or a
@@ -183,8 +196,8 @@ void Gui_PlayArea::SaveMeWithKeys() {
     totalLifes -= SaveTimes;
     SaveTimes = std::min(SaveTimes + 1, 2);
     ++keysRevives;
-    aaa = 5;
-    SetText(keysTimeTxt.get(), "5");
+    aaa = kReviveCountFrom;
+    SetText(keysTimeTxt.get(), std::to_string(kReviveCountFrom));
     if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
 }
 
@@ -200,7 +213,7 @@ void Gui_PlayArea::failRun() {
 }
 
 void Gui_PlayArea::ResumeWithFullHealth() {
-    aaa = 5;
+    aaa = kReviveCountFrom;
     if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
     SetShown(LifesPop.get(), false);
 }

@@ -2,18 +2,21 @@
 // bar, the pause button, the revive offer after a death with its keys price, video alternative and
 // countdown, and the sounds the run plays.
 //
-// The player's runner and its contacts write the HUD's fields (`Coins`, `coinsTxt`, the icons, the
-// sounds); the camera writes `distanceTxt`. When the runner dies (halted, not counting down after a
-// restore) in single-player, the HUD shows the revive offer `LifesPop` and counts `aaa` down from 5
-// once a second (RotateAmount): 4, 3, 2, 1, 0, and the run fails at the sixth step, 6 s after the
-// death. The offer's buttons: "savemeFunBtn" revives for keys 0.5 s later (1 key the first time,
-// 2 for every later revive; too few keys shows the toast "Required <n> keys" and the countdown goes
-// on), "wachVideoKeys" plays a rewarded video (at most 3 per scene; hidden when adverts are off).
-// After three video revives the next death goes straight to the result page.
+// The player's runner reaches the HUD through run::RunHud (run/RunHud.h), which this class
+// implements: coins, icons, the timer bar, the restore countdown and the sounds; the camera writes
+// `distanceTxt`. Only the HUD includes the runner.
+//
+// When the runner dies (halted, not counting down after a restore) in single-player, the HUD shows
+// the revive offer `LifesPop` and counts `aaa` down from 5 once a second (RotateAmount): 4, 3, 2,
+// 1, 0, and the run fails at the sixth step, 6 s after the death. The offer's buttons:
+// "savemeFunBtn" revives for keys 0.5 s later (1 key the first time, 2 for every later revive; too
+// few keys shows the toast "Required <n> keys" and the countdown goes on), "wachVideoKeys" plays a
+// rewarded video (at most 3 per scene; hidden when adverts are off). After three video revives the
+// next death goes straight to the result page.
 //
 // When the run fails, the HUD copies what the result page needs (the runner stopped, the coins,
 // the distance, the revives by kind) into `levelFail::endedRun`, since the run scene dies with the
-// load, and loads "TryAgain".
+// load, and loads "TryAgain". Leaving the run scene stops the run music.
 //
 // The pause button is drawn by the immediate-mode GUI at (w / 2.2, h × 0.04), w / 10 square; it is
 // absent in a race, while paused, and while the tutorial is on, the runner halted or a mission
@@ -26,35 +29,35 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/GUI.h"
+#include "run/RunHud.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 class Camera;
 class Texture;
 }  // namespace engine
 
-class Gui_PlayArea : public engine::Behaviour {
+class Gui_PlayArea : public run::RunHud {
   public:
-    using Clip = std::shared_ptr<engine::AudioClip>;
+    // The revive offer counts down from this many seconds.
+    static constexpr int kReviveCountFrom = 5;
 
     // --- Class-level state ---
     static inline engine::Ref<Gui_PlayArea> gui;
     static inline bool gamePause = false;
     static inline bool OneShot = true;
-    static inline int aaa = 5;
+    static inline int aaa = kReviveCountFrom;
     static inline int SaveTimes = 1;
     static inline int totalLifes = 0;
     static void ResetClassState() {
         gui.reset();
         gamePause = false;
         OneShot = true;
-        aaa = 5;
+        aaa = kReviveCountFrom;
         SaveTimes = 1;
         totalLifes = 0;
     }
@@ -86,7 +89,7 @@ class Gui_PlayArea : public engine::Behaviour {
 
     // One countdown step of the revive offer.
     void RotateAmount();
-    // Revives at once (the video reward).
+    // Revives at once.
     void ResumeWithFullHealth();
     // Completion of the revive video.
     void CompleteMethod();
@@ -111,6 +114,19 @@ class Gui_PlayArea : public engine::Behaviour {
     static void SetShown(engine::GameObject* obj, bool shown);
     // Plays an effect at 0.6 through the sound service.
     static void PlayEffect(const Clip& clip);
+
+    // --- run::RunHud ---
+    const Clip& SoundClip(Sound sound) const override;
+    void SilenceRunningLoop() override;
+    void RestartRunMusic() override;
+    void AddRunCoins(int amount) override;
+    void ShowIcon(Icon icon, bool shown) override;
+    void DrainTimerBar(float seconds) override;
+    void ShowDistance(int distance) override;
+    void CancelReviveCountdown() override;
+    void OpenRestoreCountdown() override;
+    void ShowRestoreStep(const char* text) override;
+    void CloseRestoreCountdown() override;
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include "run/HelpController.h"
 
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -7,7 +9,7 @@
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
 #include "run/HelpTriggerScript.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 constexpr float kStep = 0.008f;
@@ -52,11 +54,46 @@ void HelpController::setAlpha(engine::GameObject* image, float alpha) {
     }
 }
 
+bool HelpController::frozenAtHint() {
+    using T = HelpTriggerScript;
+    return isHelpOn && ((T::showJumpHelp && canShowJump) || (T::showRollHelp && canShowRoll) ||
+                        (T::showRightHelp && canShowRight) || (T::showLeftHelp && canShowLeft));
+}
+
+void HelpController::freeze(bool& flag) {
+    if (frozenAtHint()) return;  // one hint at a time
+    flag = true;
+    engine::Time::SetTimeScale(0.f);
+}
+
+void HelpController::OnProbeMet(engine::Collider& other) {
+    using T = HelpTriggerScript;
+    if (!isHelpOn) return;
+    const std::string& tag = other.gameObject().tag;
+    const std::string& name = other.gameObject().name;
+    if (tag == "Obstacle" && canShowJump && !T::showJumpHelp) {
+        freeze(T::showJumpHelp);
+    } else if (tag == "SlideObstacle" && canShowRoll && !T::showRollHelp) {
+        freeze(T::showRollHelp);
+    } else if (name == "rigthHelp" && canShowRight && !T::showRightHelp) {
+        freeze(T::showRightHelp);
+    } else if (name == "leftHelp" && canShowLeft && !T::showLeftHelp && !canShowJump &&
+               !canShowRoll && !canShowRight) {
+        freeze(T::showLeftHelp);
+    }
+}
+
 void HelpController::mountProbe() {
     if (!helpProbe || helpProbe->transform().parent()) return;
     const PlyerMStright* runner = PlyerMStright::playerStraight.get();
     if (!runner || !runner->myplayer) return;
     helpProbe->transform().SetParent(&runner->myplayer->transform(), false);
+    if (auto* probe = helpProbe->GetComponent<HelpTriggerScript>()) {
+        engine::Ref<HelpController> self = this;
+        probe->onMet = [self](engine::Collider& other) {
+            if (self) self->OnProbeMet(other);
+        };
+    }
     helpProbe->transform().setLocalPosition(probeAhead);
 }
 

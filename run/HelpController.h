@@ -21,6 +21,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Collider;
+}
+
 class HelpController : public engine::Behaviour {
   public:
     static inline engine::Ref<HelpController> mee;
@@ -32,7 +36,10 @@ class HelpController : public engine::Behaviour {
     static void ResetClassState() {
         mee.reset();
         isHelpOn = false;
-        canShowRoll = canShowJump = canShowRight = canShowLeft = true;
+        canShowRoll = true;
+        canShowJump = true;
+        canShowRight = true;
+        canShowLeft = true;
     }
     LR_CLASS_STATE(HelpController);
 
@@ -50,11 +57,18 @@ class HelpController : public engine::Behaviour {
     static engine::Vector3 HintPosition(const engine::GameObject& image);
     static void SetHintPosition(engine::GameObject& image, const engine::Vector3& p);
 
+    // Whether the game stands frozen at a hint.
+    static bool frozenAtHint();
+    // The help probe met `other`: the first obstacle of each kind, and the markers, freeze the
+    // game at their hint (the left marker only once the other three were answered).
+    void OnProbeMet(engine::Collider& other);
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
+    void freeze(bool& flag);
     void mountProbe();
     void caption(const char* text);
     void setAlpha(engine::GameObject* image, float alpha);

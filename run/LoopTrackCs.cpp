@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
@@ -16,8 +16,10 @@
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
-#include "run/PlyerMStright.h"
+#include "race/BasePlayerForMulti.h"
+#include "race/RaceStage.h"
 #include "run/TrackThemes.h"
+#include "run/runner/TrackRunner.h"
 
 namespace {
 
@@ -26,10 +28,17 @@ engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list,
     return list[static_cast<std::size_t>(index)].get();
 }
 
+// A runner's finish (race/) turns the live track's light.
+engine::Light* LiveTrackLight() {
+    LoopTrackCs* track = LoopTrackCs::looptrackCs.get();
+    return track ? track->directionLight.get() : nullptr;
+}
+[[maybe_unused]] const bool kFinishLightProvided = race::ProvideFinishLight(&LiveTrackLight);
+
 }  // namespace
 
 void LoopTrackCs::Awake() {
-    mute::mute1 = BoolText::ReadStored(GameEnums::isMuted, "false");
+    mute::mute1 = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
     looptrackCs = this;
 }
 
@@ -45,8 +54,8 @@ void LoopTrackCs::Start() {
     if (MenuPage::isSinglePlayer) createPlayer();
     findRunnerParts();
 
-    AllTracksRandomNum = engine::Random::Range(0, track::kDrawnThemeLists);
-    const auto& lists = track::ThemeLists();
+    AllTracksRandomNum = engine::Random::Range(0, run::track::kDrawnThemeLists);
+    const auto& lists = run::track::ThemeLists();
     for (std::size_t i = 0; i < AllTracksDataList.size(); ++i)
         AllTracksDataList[i].TrackData = lists[i];
     // The first theme of list 1 (2) is taken as a segment index as it stands; the first cycle
@@ -82,7 +91,7 @@ void LoopTrackCs::createPlayer() {
     if (!obj) return;
     playerObj = obj;
     for (auto* runner : obj->GetComponents<BasePlayerForMulti>())
-        runner->setEnabled(dynamic_cast<PlyerMStright*>(runner) != nullptr);
+        runner->setEnabled(dynamic_cast<run::TrackRunner*>(runner) != nullptr);
     if (playerStartPos) obj->transform().setPosition(playerStartPos->transform().position());
 }
 
@@ -115,9 +124,7 @@ void LoopTrackCs::findRunnerParts() {
 
 void LoopTrackCs::Update() {
     if (MenuPage::isSinglePlayer) return;
-    PlyerMStright* runner = PlyerMStright::playerStraight.get();
-    if (runner && runner->playerArrow && !runner->playerArrow->activeSelf())
-        runner->playerArrow->SetActive(true);
+    if (run::TrackRunner* runner = run::TrackRunner::Live()) runner->ShowRaceMarker();
 }
 
 void LoopTrackCs::TrackChanger() {
@@ -140,16 +147,16 @@ void LoopTrackCs::TrackChanger() {
 }
 
 void LoopTrackCs::speedUpRunner() {
-    PlyerMStright* runner = PlyerMStright::playerStraight.get();
-    if (!runner || !track::ShouldSpeedUp(runner->PlayerVelocity)) return;
-    runner->PlayerVelocity += track::kSpeedStep;
-    playerGoingSpeed = runner->PlayerVelocity;
-    if (runner->anim) runner->anim->speed += track::kAnimSpeedStep;
+    run::TrackRunner* runner = run::TrackRunner::Live();
+    if (!runner || !run::track::ShouldSpeedUp(runner->ForwardSpeed())) return;
+    runner->SpeedUp(run::track::kSpeedStep, run::track::kAnimSpeedStep);
+    playerGoingSpeed = runner->ForwardSpeed();
 }
 
 void LoopTrackCs::chooseSegment() {
     const auto& list = AllTracksDataList[static_cast<std::size_t>(AllTracksRandomNum)].TrackData;
-    const track::SegmentChoice next = track::ChooseSegment(randomTheme, ComingTimes, numm, list);
+    const run::track::SegmentChoice next =
+        run::track::ChooseSegment(randomTheme, ComingTimes, numm, list);
     randomTheme = next.randomTheme;
     numm = next.numm;
 }
@@ -211,7 +218,7 @@ void LoopTrackCs::starsCalculations() {
 
 void LoopTrackCs::DeactivePrevTheme() {
     engine::GameObject* previous = lastTheme.get();
-    engine::GameObject* flight = At(track1.themes, track::kFlightSegment);
+    engine::GameObject* flight = At(track1.themes, run::track::kFlightSegment);
     if (!previous || !flight) return;
     previous->SetActive(false);
     flight->SetActive(true);

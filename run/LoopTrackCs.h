@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -48,6 +49,14 @@ class LoopTrackCs : public engine::Behaviour {
     static inline engine::Ref<engine::GameObject> Aj;         // the object "AJ"
     static inline int randomTheme = 0;                        // index of the segment being placed
     static inline int ComingTimes = 0;  // completed placement cycles of this run
+    static void ResetClassState() {
+        looptrackCs.reset();
+        playerObj.reset();
+        Aj.reset();
+        randomTheme = 0;
+        ComingTimes = 0;
+    }
+    LR_CLASS_STATE(LoopTrackCs);
 
     // --- Scene-set fields ---
     Tracks track1, track2;

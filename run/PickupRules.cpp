@@ -5,7 +5,7 @@
 
 #include "progress/GameEnums.h"
 
-namespace pickup {
+namespace run::pickup {
 
 std::optional<std::string_view> ItemCounterKey(std::string_view tag) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCounters{{
@@ -29,4 +29,4 @@ std::optional<int> MissionItemKind(const std::vector<int>& kinds, int missionNum
     return kinds[static_cast<std::size_t>(missionNumber - 1)];
 }
 
-}  // namespace pickup
+}  // namespace run::pickup

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pickup {
+namespace run::pickup {
 
 inline constexpr int kCoinSoundPlayers = 15;
 inline constexpr int kMysteryBoxCoins = 1000;
@@ -34,4 +34,4 @@ std::optional<std::string_view> ItemCounterKey(std::string_view tag);
 // the list (a table that was never built, or a mission number past its end).
 std::optional<int> MissionItemKind(const std::vector<int>& kinds, int missionNumber);
 
-}  // namespace pickup
+}  // namespace run::pickup

@@ -1,6 +1,6 @@
 #include "run/TrackThemes.h"
 
-namespace track {
+namespace run::track {
 
 const std::array<std::vector<int>, kThemeListCount>& ThemeLists() {
     static const std::array<std::vector<int>, kThemeListCount> lists{{
@@ -28,4 +28,4 @@ SegmentChoice ChooseSegment(int randomTheme, int comingTimes, int numm, std::spa
     return out;
 }
 
-}  // namespace track
+}  // namespace run::track

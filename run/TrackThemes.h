@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-namespace track {
+namespace run::track {
 
 inline constexpr int kThemeListCount = 7;
 inline constexpr int kDrawnThemeLists = 6;  // lists 0..5 are drawn at run start
@@ -53,4 +53,4 @@ constexpr bool ShouldSpeedUp(float speed) {
     return speed < kTopRunSpeed;
 }
 
-}  // namespace track
+}  // namespace run::track

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 class loopTrackMenuCs : public engine::Behaviour {
   public:
     static inline float PlayerDistance = 0;
+    static void ResetClassState() { PlayerDistance = 0; }
+    LR_CLASS_STATE(loopTrackMenuCs);
 
     engine::Ref<engine::GameObject> Player;
     std::vector<engine::Ref<engine::GameObject>> TrackGroup2;  // the two pieces

@@ -19,6 +19,5 @@ inline constexpr int kStorePage = 9;
 inline constexpr int kLevelChange = 10;  // the small scene a screen transition fades to
 inline constexpr int kRenderDemo = 20;
 
-inline constexpr const char* kFirstSceneName = "Start";
 
 }  // namespace scenes

@@ -1,14 +1,17 @@
 #include "scenes/Scenes.h"
 
+#include "bots/RunReport.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/boot/Services.h"
-#include "scenes/boot/StartScene.h"
 #include "scenes/demo/RenderDemoScene.h"
+#include "scenes/frontend/CharacterSelectionScene.h"
+#include "scenes/frontend/FirstScene.h"
+#include "scenes/frontend/MenuScene.h"
+#include "scenes/frontend/StoreScene.h"
 #include "scenes/missions/TryAgainScene.h"
 #include "scenes/race/GameModeScene.h"
-#include "scenes/run/Autoplay.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
 
@@ -17,7 +20,10 @@ namespace scenes {
 void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
     sm.SetSharedContent(EnsureLongLivedServices);
-    RegisterStartScene(sm);
+    RegisterFirstScene(sm);
+    RegisterMenuScene(sm);
+    RegisterCharacterSelectionScene(sm);
+    RegisterStoreScene(sm);
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
@@ -26,8 +32,8 @@ void RegisterAll(engine::Engine& engine) {
     run::RegisterCharacterTemplates(engine.resources());
 }
 
-void FillReport(nlohmann::json& report, const run::AutoplayBot* bot) {
-    run::FillRunReport(report, bot);
+void FillReport(nlohmann::json& report, const bots::AutoplayBot* bot) {
+    bots::FillRunReport(report, bot);
 }
 
 }  // namespace scenes

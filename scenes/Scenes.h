@@ -9,7 +9,7 @@
 namespace engine {
 class Engine;
 }
-namespace scenes::run {
+namespace bots {
 class AutoplayBot;
 }
 
@@ -20,6 +20,6 @@ void RegisterAll(engine::Engine& engine);
 
 // Adds what the current run has to tell to an exit report (distance, deaths ...); nothing when no
 // run took place. `bot` is the autoplay bot when one played.
-void FillReport(nlohmann::json& report, const run::AutoplayBot* bot);
+void FillReport(nlohmann::json& report, const bots::AutoplayBot* bot);
 
 }  // namespace scenes

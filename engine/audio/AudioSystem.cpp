@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/OpenALBackend.h"
+#include "engine/audio/detail/OpenALBackend.h"
 
 namespace engine {
 

@@ -30,31 +30,31 @@ bool Behaviour::CallByName(std::string_view method, const MessageArg& arg) {
 }
 
 void Behaviour::Invoke(std::string_view method, float delay) {
-    Engine::current().ScheduleInvoke(*this, method, delay, 0.f);
+    Engine::current().scheduler().Schedule(*this, method, delay, 0.f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
-    Engine::current().ScheduleInvoke(*this, method, delay, repeatRate);
+    Engine::current().scheduler().Schedule(*this, method, delay, repeatRate);
 }
 
 void Behaviour::CancelInvoke() {
-    Engine::current().CancelInvokes(*this, {}, true);
+    Engine::current().scheduler().Cancel(*this, {}, true);
 }
 
 void Behaviour::CancelInvoke(std::string_view method) {
-    Engine::current().CancelInvokes(*this, method, false);
+    Engine::current().scheduler().Cancel(*this, method, false);
 }
 
 bool Behaviour::IsInvoking() const {
-    return Engine::current().HasInvoke(*this, {}, true);
+    return Engine::current().scheduler().Has(*this, {}, true);
 }
 
 bool Behaviour::IsInvoking(std::string_view method) const {
-    return Engine::current().HasInvoke(*this, method, false);
+    return Engine::current().scheduler().Has(*this, method, false);
 }
 
 CoroutineId Behaviour::StartCoroutine(Coroutine routine) {
-    return Engine::current().StartRoutine(*this, std::move(routine));
+    return Engine::current().routines().Start(*this, std::move(routine));
 }
 
 CoroutineId Behaviour::StartCoroutine(std::string_view method) {
@@ -66,11 +66,11 @@ CoroutineId Behaviour::StartCoroutine(std::string_view method) {
 }
 
 void Behaviour::StopCoroutine(CoroutineId id) {
-    Engine::current().StopRoutine(*this, id);
+    Engine::current().routines().Stop(*this, id);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::current().StopRoutines(*this);
+    Engine::current().routines().StopAll(*this);
 }
 
 }  // namespace engine

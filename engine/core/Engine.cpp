@@ -2,37 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
 
 namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
 }
-
-struct Engine::Invocation {
-    Ref<Behaviour> target;
-    std::string method;
-    double due = 0;
-    float repeat = 0;
-    bool cancelled = false;
-};
-
-struct Engine::Routine {
-    Ref<Behaviour> owner;
-    const Behaviour* ownerKey = nullptr;  // identity, valid for comparison only
-    CoroutineId id = 0;
-    Coroutine::Handle handle;
-    std::uint64_t lastResumeFrame = 0;
-    bool stopped = false;
-    bool running = false;
-    ~Routine() {
-        if (handle) handle.destroy();
-    }
-};
 
 Engine::Engine(EngineConfig config)
     : config_(config),
@@ -44,7 +21,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     Shutdown();
-    routines_.clear();
+    routines_.Clear();
     subsystems_.clear();
     gCurrent = previous_;
 }
@@ -61,94 +38,7 @@ void Engine::SetWindow(std::unique_ptr<Window> window) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Objects and lifecycle
-
-GameObject* Engine::CreateObject(std::string objName) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(objName)));
-    return objects_.back().get();
-}
-
-GameObject* Engine::FindObject(std::string_view objName) const {
-    const auto slash = objName.find('/');
-    const std::string_view head = objName.substr(0, slash);
-    for (auto& o : objects_) {
-        if (!o->activeInHierarchy() || o->destroyPending() || o->name != head) continue;
-        if (slash == std::string_view::npos) return o.get();
-        if (o->transform().parent()) continue;  // a path starts at a root
-        Transform* t = o->transform().Find(objName.substr(slash + 1));
-        if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
-    }
-    return nullptr;
-}
-
-void Engine::OnComponentAttached(GameObject& obj, Component& c) {
-    c.OnAttached();
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b) return;
-    if (buildDepth_ > 0) {
-        pendingAwake_.emplace_back(b);
-        return;
-    }
-    RefreshBehaviour(*b);
-}
-
-void Engine::endBuild() {
-    if (--buildDepth_ > 0) return;
-    // Wake what the build made, in creation order. Awake may build more; those join the queue.
-    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Behaviour* b = pendingAwake_[i].get();
-        if (b) RefreshBehaviour(*b);
-    }
-    pendingAwake_.clear();
-}
-
-void Engine::RefreshBehaviour(Behaviour& b) {
-    if (buildDepth_ > 0 && !b.awoken_) return;  // woken when the build closes
-    GameObject& obj = b.gameObject();
-    if (obj.destroyPending()) return;
-    if (!b.awoken_ && obj.activeInHierarchy()) {
-        b.awoken_ = true;
-        b.Awake();
-        if (!b.alive()) return;
-    }
-    const bool should = b.enabled_ && obj.activeInHierarchy() && b.awoken_;
-    if (should && !b.enabledCalled_)
-        enableBehaviour(b);
-    else if (!should && b.enabledCalled_)
-        disableBehaviour(b);
-}
-
-void Engine::NotifyActiveChanged(GameObject& obj) {
-    for (auto& c : obj.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RefreshBehaviour(*b);
-}
-
-void Engine::enableBehaviour(Behaviour& b) {
-    b.enabledCalled_ = true;
-    ++enabledCount_;
-    for (int p = 0; p < 4; ++p) {
-        if (b.skip_ & (1u << p)) continue;
-        b.phaseSlot_[p] = static_cast<std::int32_t>(phases_[p].items.size());
-        phases_[p].items.push_back(&b);
-    }
-    if (!b.started_) startQueue_.push_back(&b);
-    b.OnEnable();
-}
-
-void Engine::removeFromPhase(Behaviour& b, int p) {
-    if (b.phaseSlot_[p] < 0) return;
-    phases_[p].items[static_cast<std::size_t>(b.phaseSlot_[p])] = nullptr;
-    b.phaseSlot_[p] = -1;
-    phases_[p].dirty = true;
-}
-
-void Engine::disableBehaviour(Behaviour& b) {
-    b.enabledCalled_ = false;
-    --enabledCount_;
-    for (int p = 0; p < 4; ++p) removeFromPhase(b, p);
-    std::erase(startQueue_, &b);
-    b.OnDisable();
-}
+// The frame
 
 void Engine::compactPhase(int p) {
     PhaseList& list = phases_[p];
@@ -177,217 +67,6 @@ void Engine::runPhase(int p, Call call) {
     }
     compactPhase(p);
 }
-
-std::size_t Engine::activeBehaviourCount() const {
-    return enabledCount_;
-}
-
-void Engine::DestroyObject(GameObject* obj, float delay) {
-    if (!obj || obj->destroyPending_) return;
-    if (delay > 0) {
-        destroyQueue_.emplace_back(obj, time_.time + delay);
-        return;
-    }
-    obj->destroyPending_ = true;
-    destroyQueue_.emplace_back(obj, -1.0);
-}
-
-void Engine::DestroyComponent(Component* c) {
-    if (!c) return;
-    const bool queued = std::any_of(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
-                                    [c](const Ref<Component>& q) { return q.get() == c; });
-    if (!queued) componentDestroyQueue_.emplace_back(c);
-}
-
-void Engine::KeepAcrossLoads(GameObject* obj) {
-    obj->transform().root().gameObject().keepAcrossLoads_ = true;
-}
-
-namespace {
-void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
-    out.push_back(&obj);
-    for (Transform* c : obj.transform().children()) CollectSubtree(c->gameObject(), out);
-}
-}  // namespace
-
-void Engine::destroyNow(GameObject* root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(*root, subtree);
-    for (GameObject* o : subtree) o->destroyPending_ = true;
-    // Disable first (whole subtree), then OnDestroy, as an engine unloading a hierarchy does.
-    for (GameObject* o : subtree)
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                StopRoutines(*b);
-                CancelInvokes(*b, {}, true);
-                if (b->enabledCalled_) disableBehaviour(*b);
-            }
-    for (GameObject* o : subtree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()))
-                if (b->awoken_) b->OnDestroy();
-    for (GameObject* o : subtree) {
-        for (auto& c : o->components_) c->OnDetached();
-        for (auto& s : subsystems_) s->OnObjectDestroyed(*o);
-    }
-    for (GameObject* o : subtree) {
-        for (auto& c : o->components_) c->markDead();
-        o->markDead();
-    }
-    if (Transform* p = root->transform().parent()) std::erase(p->children_, &root->transform());
-    root->transform().parent_ = nullptr;
-}
-
-void Engine::destroyComponentNow(Component* c) {
-    GameObject& obj = c->gameObject();
-    auto it = std::find_if(obj.components_.begin(), obj.components_.end(),
-                           [c](auto& p) { return p.get() == c; });
-    if (it == obj.components_.end()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        StopRoutines(*b);
-        CancelInvokes(*b, {}, true);
-        if (b->enabledCalled_) disableBehaviour(*b);
-        if (b->awoken_) b->OnDestroy();
-    }
-    c->OnDetached();
-    c->markDead();
-    obj.components_.erase(it);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Calls by name
-
-void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, float delay, float repeat) {
-    if (!b.methodTable().Find(method)) {
-        Debug::LogError("Trying to Invoke method: ", TypeName(b), ".", method,
-                        " couldn't be called.");
-        return;
-    }
-    auto inv = std::make_unique<Invocation>();
-    inv->target = &b;
-    inv->method = std::string(method);
-    inv->due = time_.time + std::max(0.f, delay);
-    inv->repeat = std::max(0.f, repeat);
-    invocations_.push_back(std::move(inv));
-}
-
-void Engine::CancelInvokes(Behaviour& b, std::string_view method, bool all) {
-    for (auto& inv : invocations_)
-        if (inv->target.get() == &b && (all || inv->method == method)) inv->cancelled = true;
-}
-
-bool Engine::HasInvoke(const Behaviour& b, std::string_view method, bool any) const {
-    return std::any_of(invocations_.begin(), invocations_.end(), [&](auto& inv) {
-        return !inv->cancelled && inv->target.get() == &b && (any || inv->method == method);
-    });
-}
-
-void Engine::runInvokes() {
-    // Calls scheduled while this runs wait for the next frame.
-    const std::size_t n = invocations_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Invocation* inv = invocations_[i].get();
-        if (inv->cancelled || time_.time < inv->due) continue;
-        Behaviour* b = inv->target.get();
-        if (!b) {
-            inv->cancelled = true;
-            continue;
-        }
-        if (inv->repeat > 0)
-            inv->due += inv->repeat;
-        else
-            inv->cancelled = true;
-        const std::string method = inv->method;  // the call may cancel (and so end) this entry
-        b->CallByName(method);
-    }
-    std::erase_if(invocations_, [](auto& inv) { return inv->cancelled || !inv->target; });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Timed routines
-
-CoroutineId Engine::StartRoutine(Behaviour& b, Coroutine routine) {
-    Coroutine::Handle h = routine.release();
-    if (!h) return 0;
-    if (!b.gameObject().activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '",
-                        b.gameObject().name, "' is inactive!");
-        h.destroy();
-        return 0;
-    }
-    auto r = std::make_unique<Routine>();
-    r->owner = &b;
-    r->ownerKey = &b;
-    r->id = nextRoutineId_++;
-    r->handle = h;
-    Routine* raw = r.get();
-    const CoroutineId id = raw->id;
-    routines_.push_back(std::move(r));
-    resumeRoutine(*raw);  // runs up to its first wait now
-    return id;
-}
-
-void Engine::StopRoutine(Behaviour& b, CoroutineId id) {
-    for (auto& r : routines_)
-        if (r->ownerKey == &b && r->id == id) r->stopped = true;
-}
-
-void Engine::StopRoutines(Behaviour& b) {
-    for (auto& r : routines_)
-        if (r->ownerKey == &b) r->stopped = true;
-}
-
-// Resumes one routine; returns true when it is finished (or stopped).
-bool Engine::resumeRoutine(Routine& r) {
-    if (r.stopped || !r.handle || r.handle.done()) return true;
-    r.lastResumeFrame = time_.frameCount;
-    r.running = true;
-    r.handle.resume();
-    r.running = false;
-    if (r.handle.done()) return true;
-    auto& p = r.handle.promise();
-    if (p.wait == Coroutine::WaitKind::Child && p.pendingChild) {
-        Behaviour* owner = r.owner.get();
-        Coroutine child(std::exchange(p.pendingChild, {}));
-        if (owner && !r.stopped) StartRoutine(*owner, std::move(child));
-    }
-    return r.stopped;
-}
-
-void Engine::runRoutines() {
-    const std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Routine* r = routines_[i].get();
-        if (r->stopped || !r->owner || r->lastResumeFrame == time_.frameCount) continue;
-        auto& p = r->handle.promise();
-        bool ready = false;
-        switch (p.wait) {
-            case Coroutine::WaitKind::None:
-                ready = true;
-                break;
-            case Coroutine::WaitKind::ScaledTime:
-                ready = time_.time >= p.until - 1e-9;
-                break;
-            case Coroutine::WaitKind::RealTime:
-                ready = time_.realtimeSinceStartup >= p.until - 1e-9;
-                break;
-            case Coroutine::WaitKind::Frame:
-                ready = time_.frameCount > p.frame;
-                break;
-            case Coroutine::WaitKind::Predicate:
-                ready = !p.predicate || p.predicate();
-                break;
-            case Coroutine::WaitKind::Child:
-                ready = !p.childDone || *p.childDone;
-                break;
-        }
-        if (ready && resumeRoutine(*r)) r->stopped = true;
-    }
-    std::erase_if(routines_, [](auto& r) { return r->stopped || !r->owner || r->handle.done(); });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The frame
 
 void Engine::pollInput() {
     input_.BeginFrame();
@@ -442,7 +121,22 @@ void Engine::runGUI() {
     for (auto& s : subsystems_) s->OnAfterGUI();
 }
 
+void Engine::shiftWorld(const Vector3& delta) {
+    for (auto& o : objects_)
+        if (o->alive() && !o->transform().parent())
+            o->transform().setPosition(o->transform().position() - delta);
+    for (auto& s : subsystems_) s->OnWorldShifted(delta);
+    std::vector<Ref<Behaviour>> listeners;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+    for (auto& b : listeners)
+        if (b) b->OnWorldShifted(delta);
+    worldOrigin_ += glm::dvec3(delta);
+}
+
 void Engine::endOfFrame() {
+    if (pendingShift_ != Vector3{0, 0, 0}) shiftWorld(std::exchange(pendingShift_, {0, 0, 0}));
     for (auto& s : subsystems_) s->OnEndOfFrame();
     // Components first: their objects may be going too. The queues hold weak references, so an
     // entry whose object went some other way (a parent's destroy, a scene load) is just dropped.
@@ -478,11 +172,15 @@ void Engine::unloadScene() {
 
 void Engine::performLoad(int index) {
     unloadScene();
+    // A new scene is built at its own coordinates: the origin starts over (objects kept across
+    // loads keep the positions they have).
+    worldOrigin_ = {0, 0, 0};
+    pendingShift_ = {0, 0, 0};
     {
         BuildScope scope(*this);
-        if (const auto& shared = scenes_.sharedContent()) shared();
         const auto& build = scenes_.builder(index);
         if (build) build();
+        if (const auto& shared = scenes_.sharedContent()) shared();
     }
     scenes_.CompleteLoad(index);
     for (auto& s : subsystems_) s->OnSceneLoaded();
@@ -516,8 +214,8 @@ void Engine::RunFrame(float realDeltaTime) {
     pollInput();
     runFixedSteps();
     runUpdates();
-    runInvokes();
-    runRoutines();
+    scheduler_.RunDue();
+    routines_.ResumeDue();
     for (auto& s : subsystems_) s->OnAfterRoutines(time_.deltaTime, time_.unscaledDeltaTime);
     runLateUpdates();
     runGUI();
@@ -561,7 +259,7 @@ void Engine::Shutdown() {
     for (GameObject* r : roots)
         if (r->alive()) destroyNow(r);
     objects_.clear();
-    invocations_.clear();
+    scheduler_.Clear();
     gCurrent = saved;
 }
 

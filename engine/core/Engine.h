@@ -10,6 +10,9 @@
 //   OnAfterRoutines (tweens) -> LateUpdate -> subsystems' OnRender, OnGUI of behaviours,
 //   subsystems' OnAfterGUI -> end of frame (destroys, scene loads).
 // Behaviours enabled during a frame's Update first run (Start, Update) in the next frame.
+// The engine owns the pieces it drives: the Scheduler (scheduled calls), the RoutineRunner (timed
+// routines), the input script (InputScript) and the random source (Random); their headers say
+// how each works. The objects' lifecycle is in EngineObjects.cpp, the frame loop in Engine.cpp.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +25,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Window.h"
 
@@ -46,6 +53,9 @@ class Subsystem {
     virtual void OnSceneLoaded() {}
     // An object is about to be freed (its components' OnDetached already ran).
     virtual void OnObjectDestroyed(GameObject& obj) {}
+    // Every object was just moved by -delta (Engine::ShiftWorld): world positions the subsystem
+    // keeps (a body's pose from the last step, a tween's world target) must move the same way.
+    virtual void OnWorldShifted(const Vector3& delta) {}
 };
 
 struct EngineConfig {
@@ -103,11 +113,24 @@ class Engine {
     // Sends OnApplicationQuit to every behaviour, then destroys all objects.
     void Shutdown();
 
+    // Floating origin. Single-precision positions lose their fine steps far from the origin (at
+    // z = 580 000 they are 1/16 apart), so a long run moves the whole world back now and then:
+    // RequestWorldShift(delta) moves every root object by -delta at the end of the frame (before
+    // destroys and scene loads), tells the subsystems and the behaviours (OnWorldShifted), and
+    // adds delta to worldOrigin(), the exact (double) position of the current origin in the
+    // world as it was at the start. A true position is worldOrigin() + position(). Requests in one
+    // frame add up. Choose deltas that floats hold exactly (whole numbers), so nothing drifts.
+    void RequestWorldShift(const Vector3& delta) { pendingShift_ += delta; }
+    const glm::dvec3& worldOrigin() const { return worldOrigin_; }
+
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
     ResourceRegistry& resources() { return resources_; }
     RandomSource& random() { return random_; }
+    // Calls by name (Behaviour::Invoke ...) and timed routines (Behaviour::StartCoroutine ...).
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
     InputScript* inputScript() { return script_.get(); }
     void SetInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
     // A bot or test hook that feeds input right after the window and the script.
@@ -141,29 +164,16 @@ class Engine {
     void LoadSceneNow(const std::string& name);
     void LoadSceneNow(int index);
 
-    // Calls by name and routines (used by Behaviour).
-    void ScheduleInvoke(Behaviour& b, std::string_view method, float delay, float repeat);
-    void CancelInvokes(Behaviour& b, std::string_view method, bool all);
-    bool HasInvoke(const Behaviour& b, std::string_view method, bool any) const;
-    CoroutineId StartRoutine(Behaviour& b, Coroutine routine);
-    void StopRoutine(Behaviour& b, CoroutineId id);
-    void StopRoutines(Behaviour& b);
-
     // Lifecycle plumbing (used by GameObject and Behaviour).
     void OnComponentAttached(GameObject& obj, Component& c);
     void RefreshBehaviour(Behaviour& b);  // enable/disable per active-and-enabled state
     void NotifyActiveChanged(GameObject& obj);
 
   private:
-    struct Invocation;
-    struct Routine;
-
     void pollInput();
     void runFixedSteps();
     void runStarts();
     void runUpdates();
-    void runInvokes();
-    void runRoutines();
     void runLateUpdates();
     void runGUI();
     void endOfFrame();
@@ -178,7 +188,8 @@ class Engine {
     void destroyNow(GameObject* obj);
     void destroyComponentNow(Component* c);
     void unloadScene();
-    bool resumeRoutine(Routine& r);
+    void shiftWorld(const Vector3& delta);
+    void dropCallsAndRoutines(Behaviour& b);
 
     EngineConfig config_;
     TimeState time_;
@@ -186,6 +197,8 @@ class Engine {
     SceneManager scenes_;
     ResourceRegistry resources_;
     RandomSource random_;
+    Scheduler scheduler_{time_};
+    RoutineRunner routines_{time_};
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputScript> script_;
     std::function<void(InputState&)> inputHook_;
@@ -203,15 +216,14 @@ class Engine {
     std::vector<Behaviour*> startQueue_;                            // awaiting Start
     std::vector<std::pair<Ref<GameObject>, double>> destroyQueue_;  // time < 0: now
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<std::unique_ptr<Invocation>> invocations_;
-    std::vector<std::unique_ptr<Routine>> routines_;
-    CoroutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingAwake_;
     bool quitRequested_ = false;
     std::string quitReason_;
     bool shutDown_ = false;
+    Vector3 pendingShift_{0, 0, 0};
+    glm::dvec3 worldOrigin_{0, 0, 0};
     Engine* previous_ = nullptr;
 };
 

@@ -50,7 +50,7 @@ void GameObject::refreshActive(bool parentActive) {
     for (auto& c : components_) comps.push_back(c.get());
     for (Component* c : comps) {
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            if (!now) engine_->StopRoutines(*b);
+            if (!now) engine_->routines().StopAll(*b);
             engine_->RefreshBehaviour(*b);
         } else {
             c->OnActiveChanged(now);

@@ -5,14 +5,13 @@
 // mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD
 // and a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag
 // from the screen centre (down, move, up on three frames), so game code that reads swipes needs
-// nothing else. Scripted input (InputScript) feeds the same state by frame number.
+// nothing else. Scripted input (engine/core/InputScript.h) feeds the same state by frame number.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -109,6 +108,13 @@ class InputState {
     void TextInput(const std::string& utf8) { typed_ += utf8; }
     // Queues a swipe gesture: a drag from the centre of a screen of the given size.
     void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
+    // The swipe that an arrow key, WASD or the pad's d-pad / stick makes. Pages walked by the
+    // focus ring switch these off, so the keys move the ring instead of tapping the centre.
+    void QueueKeySwipe(SwipeDirection dir, Vector2 screenSize) {
+        if (keySwipes_) QueueSwipe(dir, screenSize);
+    }
+    void SetKeySwipes(bool on) { keySwipes_ = on; }
+    bool keySwipes() const { return keySwipes_; }
     // Plays the next step of queued gestures; called once per frame by the engine.
     void AdvanceGestures();
 
@@ -135,6 +141,7 @@ class InputState {
     Vector3 acceleration_{0, 0, -1};
     std::string typed_;
     std::deque<GestureStep> gestureSteps_;
+    bool keySwipes_ = true;
 };
 
 // Static access for game code, Unity style.
@@ -150,38 +157,6 @@ struct Input {
     static bool anyKeyDown();
     static Vector3 acceleration();
     static const std::string& inputString();
-};
-
-// A timeline of input events by frame number (tests, demos, replays). Text format, one event a
-// line:
-//   # comment
-//   <frame> swipe left|right|up|down
-//   <frame> key down|up <KeyName>        (press = down now, up next frame: "<frame> key press
-//   Space") <frame> pointer down|move|up <x> <y> <frame> tilt <x> <y> <z> <frame> back (the back
-//   key: Escape) <frame> text <characters...> <frame> quit
-class InputScript {
-  public:
-    struct Event {
-        std::uint64_t frame = 0;
-        std::string
-            kind;  // swipe, keydown, keyup, pointerdown, pointermove, pointerup, tilt, text, quit
-        std::string arg;
-        Vector3 v{0, 0, 0};
-        KeyCode key = KeyCode::None;
-        SwipeDirection swipe = SwipeDirection::Left;
-    };
-
-    // Parses the text; on a bad line returns false and sets `error` to "line N: why".
-    bool Parse(const std::string& text, std::string& error);
-    bool Load(const std::string& path, std::string& error);
-    // Delivers the events of `frame` into `state`; returns true when a "quit" event is due.
-    bool Deliver(std::uint64_t frame, InputState& state, Vector2 screenSize);
-    bool finished(std::uint64_t frame) const;
-    const std::vector<Event>& events() const { return events_; }
-
-  private:
-    std::vector<Event> events_;
-    std::size_t next_ = 0;
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ class SceneManager {
 
     // Engine side.
     void Register(const std::string& name, int buildIndex, Builder builder);
-    // Content every scene starts with, built before the scene's own builder (long-lived services
-    // that create themselves when missing).
+    // Content every scene gets, built right after the scene's own builder: long-lived services
+    // that are created when neither an earlier scene nor this one holds them.
     void SetSharedContent(Builder builder) { shared_ = std::move(builder); }
     const Builder& sharedContent() const { return shared_; }
     bool Has(const std::string& name) const;

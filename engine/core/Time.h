@@ -1,12 +1,11 @@
-// Time — the frame clock game code reads, and the random source it draws from.
+// Time — the frame clock game code reads.
 //
 // `Time::deltaTime()` is scaled game time of this frame (0 while paused at time scale 0);
-// `unscaledDeltaTime()` is real frame time. Fixed steps are 0.02 s of scaled time each.
-// Random::Range(int a, int b) excludes b; Random::Range(float a, float b) includes both ends.
+// `unscaledDeltaTime()` is real frame time. Fixed steps are 0.02 s of scaled time each. The
+// random source is beside it, in engine/core/Random.h.
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace engine {
 
@@ -36,25 +35,6 @@ struct Time {
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
     static std::uint64_t frameCount();
-};
-
-class RandomSource {
-  public:
-    explicit RandomSource(std::uint64_t seed = 0) : gen_(seed) {}
-    void Seed(std::uint64_t seed) { gen_.seed(seed); }
-    int Range(int minInclusive, int maxExclusive);
-    float Range(float minInclusive, float maxInclusive);
-    float Value() { return Range(0.f, 1.f); }
-
-  private:
-    std::mt19937_64 gen_;
-};
-
-struct Random {
-    static int Range(int minInclusive, int maxExclusive);
-    static float Range(float minInclusive, float maxInclusive);
-    static float value();
-    static void InitState(std::uint64_t seed);
 };
 
 }  // namespace engine

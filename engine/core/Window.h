@@ -25,6 +25,9 @@ class Window {
     virtual void SetFullscreen(bool) {}
     virtual bool fullscreen() const { return false; }
     virtual void SetTitle(const std::string&) {}
+    // Told every frame whether a text field has the focus; while one has, a window that turns
+    // keys into swipes lets them type instead.
+    virtual void SetTextEntryActive(bool) {}
 };
 
 class NullWindow final : public Window {

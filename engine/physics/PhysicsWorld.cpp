@@ -41,6 +41,16 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+void PhysicsWorld::OnWorldShifted(const Vector3& delta) {
+    const btVector3 d = detail::ToBt(delta);
+    for (Rigidbody* b : state_->bodies) {
+        detail::BodyProxy& p = *b->proxy_;
+        p.kinematicFrom.setOrigin(p.kinematicFrom.getOrigin() - d);
+        p.kinematicTo.setOrigin(p.kinematicTo.getOrigin() - d);
+        p.stepStart.setOrigin(p.stepStart.getOrigin() - d);
+    }
+}
+
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     Step(fixedDeltaTime);
 }

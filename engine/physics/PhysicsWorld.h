@@ -62,6 +62,10 @@ class PhysicsWorld final : public Subsystem {
 
     // Subsystem hook: one physics step per fixed step of the frame loop.
     void OnFixedStep(float fixedDeltaTime) override;
+    // The moved transforms re-sync at the next step like any teleport; only the kinematic poses
+    // remembered from the last step move here, so a shifted kinematic body does not sweep back
+    // across the whole track in its next step.
+    void OnWorldShifted(const Vector3& delta) override;
 
   private:
     friend class Collider;

@@ -6,12 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ClipSpace.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextCache.h"
-#include "engine/ui/Graphic.h"
+#include "engine/render/detail/GlBackend.h"
 
 namespace engine {
 
@@ -117,19 +116,14 @@ bool Renderer::ReadPixels(RenderTexture& target) {
 }
 
 void Renderer::OnSceneUnloading() {
-    events_.Reset();
+    if (layer_) layer_->OnSceneUnloading();
 }
 
 void Renderer::OnAfterRoutines(float deltaTime, float) {
     world_->Compact();
     world_->ForEach<Drawable>(RenderKind::Animated,
                               [deltaTime](Drawable& d) { d.Tick(deltaTime); });
-    Engine& e = Engine::current();
-    const Vector2 s = ScreenSize();
-    layout_.Build(*world_, s.x, s.y);
-    events_.Process(layout_, e.input());
-    if (auto* w = dynamic_cast<SdlWindow*>(&e.window()))
-        w->SetTextEntryActive(events_.focusedField());
+    if (layer_) layer_->Update(ScreenSize());
 }
 
 LightingData Renderer::Lighting() const {
@@ -195,25 +189,14 @@ void Renderer::BuildScene() {
     }
 }
 
-void Renderer::BuildCanvas() {
-    const Vector2 s = ScreenSize();
-    layout_.Build(*world_, s.x, s.y);  // again: LateUpdate may have moved things
-    UiMeshBuilder builder(frame_.canvas, text_.get());
-    for (const UiNode& n : layout_.nodes())
-        for (auto& comp : n.object->components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled())
-                g->Populate(builder, n.world, n.local);
-}
-
 void Renderer::OnRender() {
     world_->Compact();
-    Engine& e = Engine::current();
     const Vector2 s = ScreenSize();
-    gui_.BeginFrame(e.input(), s.x, s.y);
+    if (layer_) layer_->BeginGUI(s);
     if (!backend_->draws()) return;
     frame_.Clear();
     BuildScene();
-    BuildCanvas();
+    if (layer_) layer_->BuildCanvas(frame_.canvas, text_.get(), s);
     backend_->BeginFrame(int(s.x), int(s.y));
     backend_->DrawScene(frame_);
     backend_->DrawOverlay(frame_.canvas);
@@ -224,7 +207,7 @@ void Renderer::OnRender() {
 }
 
 void Renderer::OnAfterGUI() {
-    gui_.EndFrame();
+    if (layer_) layer_->EndGUI();
     if (!backend_->draws()) {
         if (!screenshotPath_.empty() && Engine::current().time().frameCount >= screenshotFrame_) {
             Debug::LogError("Screenshot '", screenshotPath_,
@@ -234,8 +217,7 @@ void Renderer::OnAfterGUI() {
         return;
     }
     guiList_.Clear();
-    UiMeshBuilder builder(guiList_, text_.get());
-    gui_.Build(builder);
+    if (layer_) layer_->BuildGUI(guiList_, text_.get());
     backend_->DrawOverlay(guiList_);
     stats_.guiVertices = guiList_.vertices.size();
     if (!screenshotPath_.empty() && Engine::current().time().frameCount >= screenshotFrame_)

@@ -1,19 +1,21 @@
-// Renderer — the subsystem that draws the scene, the canvases and the immediate-mode GUI, and runs
-// the UI's pointer handling.
+// Renderer — the subsystem that draws the scene's cameras, and whatever screen layer (the canvases
+// and the immediate-mode GUI of engine/ui) is installed over them.
 //
-// Install exactly one per engine, after the window:
+// Install exactly one per engine, after the window, then the UI layer if the game shows any
+// interface:
 //     engine.SetWindow(std::move(sdlWindow));
-//     engine.AddSubsystem<Renderer>(RenderBackendKind::Window);     // draws into the SDL window
-//     engine.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);  // headless, offscreen GL (EGL)
-//     engine.AddSubsystem<Renderer>();                               // headless, draws nothing
+//     auto& r = engine.AddSubsystem<Renderer>(RenderBackendKind::Window);  // the SDL window
+//     // or RenderBackendKind::Offscreen (headless, offscreen GL through EGL),
+//     // or no argument (headless, draws nothing)
+//     UiLayer::Install(r);                                                  // engine/ui/UiLayer.h
 // A back end that cannot start (no SDL window, no GL context) falls back to the null one with a
 // logged message; backendKind() tells which one runs. Every back end keeps the same component
 // state, particle simulation, UI layout, clicks and GUI results; only drawing is skipped.
 //
-// Per frame: after the timed routines it advances particles and routes the pointer and typed text
-// to the canvas controls; in the render phase it draws each enabled camera (by depth) and then the
-// canvases; after the behaviours' OnGUI it draws the GUI, takes a requested screenshot and
-// presents.
+// Per frame: after the timed routines it advances particles and lets the screen layer route the
+// pointer and typed text; in the render phase it draws each enabled camera (by depth) and then the
+// layer's canvas triangles; after the behaviours' OnGUI it draws the layer's GUI, takes a
+// requested screenshot and presents. (ScreenLayer.h lists the calls the layer receives.)
 #pragma once
 
 #include <cstdint>
@@ -25,9 +27,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/ui/GuiContext.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/render/ScreenLayer.h"
 
 namespace engine {
 
@@ -61,9 +61,10 @@ class Renderer final : public Subsystem {
 
     RenderWorld& world() { return *world_; }
     void Enlist(RenderComponent& c) { world_->Add(c, world_); }
-    UiEventSystem& events() { return events_; }
-    GuiContext& gui() { return gui_; }
-    const UiLayout& layout() const { return layout_; }
+
+    // The layer drawn over the cameras (replacing any earlier one); null removes it.
+    void SetScreenLayer(std::unique_ptr<ScreenLayer> layer) { layer_ = std::move(layer); }
+    ScreenLayer* screenLayer() const { return layer_.get(); }
 
     struct Stats {
         std::size_t cameras = 0, batches = 0, instances = 0, canvasVertices = 0, guiVertices = 0;
@@ -78,7 +79,6 @@ class Renderer final : public Subsystem {
   private:
     Vector2 ScreenSize() const;
     void BuildScene();
-    void BuildCanvas();
     LightingData Lighting() const;
     void TakeScreenshot();
 
@@ -90,9 +90,7 @@ class Renderer final : public Subsystem {
     UiList guiList_;
     std::unique_ptr<DrawCollector> collector_;
     std::vector<Camera*> cameras_;
-    UiLayout layout_;
-    UiEventSystem events_;
-    GuiContext gui_;
+    std::unique_ptr<ScreenLayer> layer_;
     Stats stats_;
     std::string screenshotPath_;
     std::uint64_t screenshotFrame_ = 0;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlSurface.h"
+#include "engine/render/detail/GlSurface.h"
 
 namespace engine {
 
@@ -249,28 +249,39 @@ void SdlWindow::Impl::Key(const SDL_KeyboardEvent& e, InputState& input, SdlWind
     input.KeyDown(k);
     if (k == KeyCode::F11) self.SetFullscreen(!fullscreen);
     SwipeDirection dir;
-    if (!textEntry && SwipeForKey(k, dir)) input.QueueSwipe(dir, screen());
+    if (!textEntry && SwipeForKey(k, dir)) input.QueueKeySwipe(dir, screen());
 }
 
 void SdlWindow::Impl::Pad(const SDL_Event& e, InputState& input) {
     if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        // The d-pad is the arrow keys (a swipe in the run, a step of the focus ring on a page), A
+        // is Enter and B is the back key.
+        auto asKey = [&](KeyCode key) { down ? input.KeyDown(key) : input.KeyUp(key); };
+        auto asArrow = [&](KeyCode key, SwipeDirection dir) {
+            asKey(key);
+            if (down) input.QueueKeySwipe(dir, screen());
+        };
         switch (e.cbutton.button) {
             case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                if (down) input.QueueSwipe(SwipeDirection::Left, screen());
+                asArrow(KeyCode::LeftArrow, SwipeDirection::Left);
                 break;
             case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                if (down) input.QueueSwipe(SwipeDirection::Right, screen());
+                asArrow(KeyCode::RightArrow, SwipeDirection::Right);
                 break;
             case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                if (down) input.QueueSwipe(SwipeDirection::Up, screen());
+                asArrow(KeyCode::UpArrow, SwipeDirection::Up);
                 break;
             case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                if (down) input.QueueSwipe(SwipeDirection::Down, screen());
+                asArrow(KeyCode::DownArrow, SwipeDirection::Down);
+                break;
+            case SDL_CONTROLLER_BUTTON_A:
+            case SDL_CONTROLLER_BUTTON_START:
+                asKey(KeyCode::Return);
                 break;
             case SDL_CONTROLLER_BUTTON_B:
             case SDL_CONTROLLER_BUTTON_BACK:
-                down ? input.KeyDown(KeyCode::Escape) : input.KeyUp(KeyCode::Escape);
+                asKey(KeyCode::Escape);
                 break;
             default:
                 break;
@@ -284,14 +295,20 @@ void SdlWindow::Impl::Pad(const SDL_Event& e, InputState& input) {
         input.SetTilt({Mathf::Clamp(v, -1.f, 1.f), input.acceleration().y, input.acceleration().z});
         if (!stickLatchedX && std::fabs(v) > kPush) {
             stickLatchedX = true;
-            input.QueueSwipe(v < 0 ? SwipeDirection::Left : SwipeDirection::Right, screen());
+            const KeyCode key = v < 0 ? KeyCode::LeftArrow : KeyCode::RightArrow;
+            input.KeyDown(key);
+            input.KeyUp(key);  // a flick of the stick is one step of the focus ring
+            input.QueueKeySwipe(v < 0 ? SwipeDirection::Left : SwipeDirection::Right, screen());
         } else if (std::fabs(v) < kRelease) {
             stickLatchedX = false;
         }
     } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         if (!stickLatchedY && std::fabs(v) > kPush) {
             stickLatchedY = true;  // SDL's y axis points down
-            input.QueueSwipe(v < 0 ? SwipeDirection::Up : SwipeDirection::Down, screen());
+            const KeyCode key = v < 0 ? KeyCode::UpArrow : KeyCode::DownArrow;
+            input.KeyDown(key);
+            input.KeyUp(key);
+            input.QueueKeySwipe(v < 0 ? SwipeDirection::Up : SwipeDirection::Down, screen());
         } else if (std::fabs(v) < kRelease) {
             stickLatchedY = false;
         }

@@ -4,7 +4,7 @@
 //     auto window = SdlWindow::Create({.title = "Lane Rush", .vsync = true}, error);
 //     if (!window) { /* error says why; run headless instead */ }
 //     engine.SetWindow(std::move(window));
-//     engine.AddSubsystem<Renderer>(RenderBackendKind::Window);
+//     UiLayer::Install(engine.AddSubsystem<Renderer>(RenderBackendKind::Window));
 //
 // Events become engine input: the left mouse button (and touches, which SDL turns into mouse
 // events) is the primary pointer, in drawable pixels with y up from the bottom edge, so HiDPI
@@ -53,7 +53,7 @@ class SdlWindow final : public Window {
     void SetTitle(const std::string& title) override;
     void SetVsync(bool on);
     bool vsync() const;
-    void SetTextEntryActive(bool active);
+    void SetTextEntryActive(bool active) override;
 
     // Window points -> pointer pixels (y up), for a window of `points` size and `pixels` drawable.
     static Vector2 PointerFromWindow(float x, float y, Vector2 points, Vector2 pixels);

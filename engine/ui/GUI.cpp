@@ -1,17 +1,14 @@
 #include "engine/ui/GUI.h"
 
-#include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/GuiContext.h"
+#include "engine/ui/UiLayer.h"
 
 namespace engine {
 
 namespace {
 GuiContext* Context() {
-    Engine* e = Engine::currentOrNull();
-    if (!e) return nullptr;
-    Renderer* r = e->GetSubsystem<Renderer>();
-    return r ? &r->gui() : nullptr;
+    UiLayer* layer = UiLayer::current();
+    return layer ? &layer->gui() : nullptr;
 }
 }  // namespace
 

@@ -11,8 +11,8 @@
 // downwards, the way immediate-mode layouts are written (the engine's pointer is y-up; GUI
 // converts). Button returns true in the frame the pointer is released over it after being pressed
 // over it; only the first button hit in a frame clicks. Everything drawn appears over the canvases.
-// Calls outside OnGUI, or without a Renderer, draw nothing and return false. Works headless too:
-// only the drawing is skipped.
+// Calls outside OnGUI, or without a renderer carrying the UI layer (UiLayer.h), draw nothing and
+// return false. Works headless too: only the drawing is skipped.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "run/camera/CameraFollow.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 using engine::Mathf::Clamp01;

@@ -8,11 +8,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 class CameraFollow : public engine::Behaviour {
   public:
     static inline engine::Ref<CameraFollow> instace;
+    static void ResetClassState() { instace.reset(); }
+    LR_CLASS_STATE(CameraFollow);
 
     engine::Ref<engine::GameObject> target;
     float height = 2.5f;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Transform;
 class RTCameraController : public engine::Behaviour {
   public:
     static inline engine::Ref<RTCameraController> mee;
+    static void ResetClassState() { mee.reset(); }
+    LR_CLASS_STATE(RTCameraController);
 
     float moveOffset = 0.1f;
     bool cameraSliderOn = true;

@@ -1,13 +1,18 @@
 #include "run/camera/SmoothFollowCs.h"
 
+#include <cmath>
+
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
-#include "run/Gui_PlayArea.h"
-#include "run/PlyerMStright.h"
+#include "race/RaceStage.h"
+#include "run/RunHud.h"
+#include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
 
@@ -17,7 +22,31 @@ PlyerMStright* playerRunner() {
     return PlyerMStright::playerStraight.get();
 }
 
+// The race manager (race/) places ranked racers on the live camera's podium.
+engine::GameObject* LivePodiumPlace(int rank) {
+    SmoothFollowCs* camera = SmoothFollowCs::mee.get();
+    if (!camera || rank < 1 || rank > static_cast<int>(camera->rankspos.size())) return nullptr;
+    return camera->rankspos[static_cast<std::size_t>(rank - 1)].get();
+}
+[[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
+
 }  // namespace
+
+run::RunCamera* run::RunCamera::Live() {
+    return SmoothFollowCs::mee.get();
+}
+
+void SmoothFollowCs::GlideTo(const engine::Vector3& view, float seconds) {
+    if (_mcam) engine::Tween::MoveTo(_mcam.get(), view).Time(seconds).Start();
+}
+
+void SmoothFollowCs::LeaveGround() {
+    runOnGround = false;
+}
+
+void SmoothFollowCs::ParkMagnetIcon() {
+    if (magnetIcon) magnetIcon->transform().setPosition({0, 0, 0});
+}
 
 void SmoothFollowCs::Start() {
     if (PlyerMStright* r = playerRunner())
@@ -69,13 +98,17 @@ void SmoothFollowCs::followRunner(float dt) {
 }
 
 void SmoothFollowCs::updateDistance() {
-    const float z = playerRunner()->transform().position().z;
+    // The runner's true z: a long run moves the world back now and then (run/WorldRecentre.h),
+    // and the engine keeps the exact total of those moves.
+    const double z = engine::Engine::current().worldOrigin().z +
+                     static_cast<double>(playerRunner()->transform().position().z);
     if (MenuPage::isSinglePlayer) {
-        distanceTravelledFloat = z * 0.25f;
-        distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledFloat);  // halves to even
+        const double distance = z * 0.25;
+        distanceTravelledFloat = static_cast<float>(distance);
+        distanceTraveled = static_cast<int>(std::nearbyint(distance));  // halves to even
     } else {
         // The race count lags one frame behind: it shows the previous frame's value.
-        distanceTravelledFloat = startPoint + z / 10.f;
+        distanceTravelledFloat = static_cast<float>(startPoint + z / 10.0);
         distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledTemp);
     }
     distanceTravelledTemp = distanceTravelledFloat;
@@ -113,7 +146,5 @@ void SmoothFollowCs::setDropsPlaying(bool playing) {
 }
 
 void SmoothFollowCs::showDistance() {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && hud->distanceTxt)
-        Gui_PlayArea::SetText(hud->distanceTxt.get(), std::to_string(distanceTraveled));
+    if (run::RunHud* hud = run::RunHud::Live()) hud->ShowDistance(distanceTraveled);
 }

@@ -10,19 +10,26 @@
 // The distance: single-player, runner z × 0.25 rounded half to even (z = 10 shows 2, z = 14 shows
 // 4); race mode, `startPoint` + z / 10, shown one frame late. The class-level `distanceTraveled`
 // outlives the run scene; the result page reads it. `mee` is the live camera (the runner tweens
-// `_mcam` on a restore, the race manager places racers on `rankspos`).
+// `_mcam` on a restore, the race manager places racers on `rankspos`). The runner reaches the
+// camera only through run::RunCamera (run/camera/RunCamera.h), which this class implements.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
+#include "run/camera/RunCamera.h"
 
-class SmoothFollowCs : public engine::Behaviour {
+class SmoothFollowCs : public run::RunCamera {
   public:
     static inline engine::Ref<SmoothFollowCs> mee;
     // The run's distance, read by the HUD and the result page.
     static inline int distanceTraveled = 0;
+    static void ResetClassState() {
+        mee.reset();
+        distanceTraveled = 0;
+    }
+    LR_CLASS_STATE(SmoothFollowCs);
 
     engine::Ref<engine::GameObject> target;       // what is followed; the runner's body when unset
     float distance = 14.43f;                      // how far behind the target the follow point lies
@@ -39,6 +46,11 @@ class SmoothFollowCs : public engine::Behaviour {
     engine::Ref<engine::GameObject> endParticle;  // hidden at start
     engine::Ref<engine::GameObject> _mcam;        // the camera object a restore tweens
     std::vector<engine::Ref<engine::GameObject>> rankspos;  // podium places, rank r at r - 1
+
+    // --- run::RunCamera ---
+    void GlideTo(const engine::Vector3& view, float seconds) override;
+    void LeaveGround() override;
+    void ParkMagnetIcon() override;
 
     void Start() override;
     void Update() override;

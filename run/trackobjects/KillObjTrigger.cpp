@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "frontend/SoundManager.h"
 #include "run/Gui_PlayArea.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 constexpr float kEffectVolume = 0.6f;

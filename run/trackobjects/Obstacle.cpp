@@ -1,6 +1,6 @@
 #include "run/trackobjects/Obstacle.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "run/LoopTrackCs.h"
 

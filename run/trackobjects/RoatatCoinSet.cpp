@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 void RoatatCoinSet::Start() {
     Invoke("StartRotation", _delay);

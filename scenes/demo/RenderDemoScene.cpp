@@ -12,10 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "run/Lanes.h"
 
 using namespace engine;
 
 namespace {
+
+using run::kLaneX;
 
 GameObject* Box(const char* name, PrimitiveType shape, Vector3 pos, Vector3 scale, Color color) {
     GameObject* o = GameObject::Create(name);
@@ -47,19 +50,22 @@ void BuildEnvironment() {
 }
 
 void BuildTrack() {
-    // The floor's top is y = 0; the three lanes are centred on x = -11, 0, 11.
+    // The floor's top is y = 0; the objects stand on the run's three lanes (run::kLaneX), the
+    // stripes between them.
     Box("Track", PrimitiveType::Cube, {0, -0.5f, 100}, {33, 1, 220}, renderdemo::kTrackColor);
-    for (float x : {-5.5f, 5.5f})
+    for (float x : {-run::kLaneWidth * 0.5f, run::kLaneWidth * 0.5f})
         Box("LaneStripe", PrimitiveType::Cube, {x, 0.02f, 100}, {0.4f, 0.05f, 220},
             Color{0.95f, 0.95f, 0.9f});
     for (float x : {-40.f, 40.f})
         Box("Grass", PrimitiveType::Cube, {x, -0.6f, 100}, {47, 1, 220}, Color{0.3f, 0.6f, 0.25f});
-    Box("RedBox", PrimitiveType::Cube, {-11, 1, 22}, {2, 2, 2}, Color{0.85f, 0.15f, 0.15f});
-    Box("GreenBox", PrimitiveType::Cube, {0, 1, 34}, {2, 2, 2}, Color{0.2f, 0.75f, 0.25f});
-    Box("BlueBox", PrimitiveType::Cube, {11, 1, 46}, {2, 2, 2}, Color{0.2f, 0.35f, 0.9f});
-    Box("Sphere", PrimitiveType::Sphere, {-11, 1.5f, 44}, {3, 3, 3}, Color{0.9f, 0.5f, 0.8f});
-    Box("Capsule", PrimitiveType::Capsule, {11, 2, 24}, {1.5f, 2, 1.5f}, Color{0.9f, 0.9f, 0.9f});
-    Box("Cylinder", PrimitiveType::Cylinder, {0, 1.5f, 58}, {3, 1.5f, 3}, Color{0.6f, 0.4f, 0.9f});
+    Box("RedBox", PrimitiveType::Cube, {kLaneX[0], 1, 22}, {2, 2, 2}, Color{0.85f, 0.15f, 0.15f});
+    Box("GreenBox", PrimitiveType::Cube, {kLaneX[1], 1, 34}, {2, 2, 2}, Color{0.2f, 0.75f, 0.25f});
+    Box("BlueBox", PrimitiveType::Cube, {kLaneX[2], 1, 46}, {2, 2, 2}, Color{0.2f, 0.35f, 0.9f});
+    Box("Sphere", PrimitiveType::Sphere, {kLaneX[0], 1.5f, 44}, {3, 3, 3}, Color{0.9f, 0.5f, 0.8f});
+    Box("Capsule", PrimitiveType::Capsule, {kLaneX[2], 2, 24}, {1.5f, 2, 1.5f},
+        Color{0.9f, 0.9f, 0.9f});
+    Box("Cylinder", PrimitiveType::Cylinder, {kLaneX[1], 1.5f, 58}, {3, 1.5f, 3},
+        Color{0.6f, 0.4f, 0.9f});
 
     GameObject* sign = GameObject::Create("Sign");
     sign->transform().setPosition({0, 7, 40});
@@ -70,7 +76,7 @@ void BuildTrack() {
     text->setColor(renderdemo::kTextMeshColor);
 
     GameObject* fountain = GameObject::Create("Fountain");
-    fountain->transform().setPosition({11, 2.2f, 46});
+    fountain->transform().setPosition({kLaneX[2], 2.2f, 46});
     fountain->transform().setEulerAngles({-90, 0, 0});  // forward points up
     auto* ps = fountain->AddComponent<ParticleSystem>();
     ps->emissionRate = 30;

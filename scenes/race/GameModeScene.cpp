@@ -42,8 +42,11 @@ void makeBackdrop() {
     page::Text("Title", "Select Game Mode", {0, 4.0f, 2.3f}, 0.22f, Color{1, 0.88f, 0.25f});
 }
 
-// The race manager lives for the whole program; this page creates it only when nobody did before.
-void ensureRaceManager() {
+}  // namespace
+
+// The race manager lives for the whole program; whoever comes first (the first scene, or this page
+// when started directly) creates it.
+void EnsureRaceManager() {
     if (PelkMultiManager::mee || engine::FindObjectOfType<PelkMultiManager>()) return;
     GameObject* services = GameObject::Create("MultiScripts");
     services->AddComponent<AddMultiScripts>()->addScriptss();
@@ -52,10 +55,8 @@ void ensureRaceManager() {
     engine::DontDestroyOnLoad(services);
 }
 
-}  // namespace
-
 void BuildGameModeScene() {
-    ensureRaceManager();
+    EnsureRaceManager();
     makeCameraAndLight();
     makeBackdrop();
     page::Button("singlePlayer", "Single Player", {0, 0.6f, 0}, {6.5f, 1.8f, 0.6f},

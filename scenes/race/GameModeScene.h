@@ -16,6 +16,8 @@ namespace scenes {
 inline constexpr const char* kGameModeSceneName = "selectYourGameMode";
 
 void RegisterGameModeScene(engine::SceneManager& scenes);
+// Creates the long-lived race manager (with its sign-in and test helpers) unless one exists.
+void EnsureRaceManager();
 // Builds the page's objects into the current scene (what the registered builder runs).
 void BuildGameModeScene();
 

@@ -9,12 +9,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "run/PlyerMStright.h"
+#include "run/Layers.h"
+#include "run/runner/PlyerMStright.h"
+#include "run/PoseDriver.h"
+#include "run/track/LaneFollower.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
-#include "scenes/run/LaneFollower.h"
-#include "scenes/run/PoseDriver.h"
 
 namespace scenes::run {
 
@@ -24,6 +25,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::PoseDriver;
+using ::run::track::LaneFollower;
 
 enum class Headwear {
     Cap,
@@ -338,7 +341,7 @@ GameObject* BuildTube(GameObject* body) {
 // running into a raised floor or dropping into water kills.
 GameObject* BuildKillProbe(GameObject* root) {
     GameObject* probe = Empty("KillProbe", root, {0, -1.5f, 3.f});
-    probe->layer = kKillProbeLayer;
+    probe->layer = ::run::kKillProbeLayer;
     AddBox(probe, true, {0, 0, 0}, {0.6f, 0.5f, 0.6f});
     probe->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
     probe->AddComponent<KillObjTrigger>();
@@ -379,7 +382,7 @@ GameObject* BuildCharacter(int number) {
     GameObject* tube = BuildTube(body);
 
     GameObject* feet = Empty("Feet", root, {0, -2.5f, 0});
-    feet->layer = kRunnerFeetLayer;
+    feet->layer = ::run::kRunnerFeetLayer;
     // Round underneath, so the runner glides over the seams where two segments' floors meet
     // (a box's edge can catch on the next floor's edge).
     auto* sole = feet->AddComponent<engine::CapsuleCollider>();
@@ -414,6 +417,18 @@ GameObject* BuildCharacter(int number) {
     // The opponent behaviour joins here, disabled; the track builder disables every runner
     // behaviour of the character other than PlyerMStright.
     return root;
+}
+
+GameObject* BuildShowcaseFigure(int number, bool running) {
+    const int n = std::clamp(number, 1, kCharacterCount);
+    GameObject* figure = GameObject::Create("Showcase" + std::to_string(n));
+    auto* animator = figure->AddComponent<engine::Animator>();
+    animator->SetBool("Idle", !running);
+    auto* pose = figure->AddComponent<PoseDriver>();
+    pose->animator = animator;
+    pose->figure = figure;
+    BuildFigure(figure, *pose, LookOf(n));
+    return figure;
 }
 
 void RegisterCharacterTemplates(engine::ResourceRegistry& resources) {

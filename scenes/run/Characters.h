@@ -48,6 +48,11 @@ void RegisterCharacterTemplates(engine::ResourceRegistry& resources);
 // Builds character `number` (1..11) in the current scene.
 engine::GameObject* BuildCharacter(int number);
 
+// Only the figure of character `number`, posed by its own Animator: running, or idle when
+// `running` is false. No body, physics or runner behaviour: the menu and the character page show
+// it.
+engine::GameObject* BuildShowcaseFigure(int number, bool running);
+
 // The display name of a character ("Runner", "Ninja", ...).
 std::string CharacterName(int number);
 

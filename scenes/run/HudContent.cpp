@@ -14,6 +14,7 @@
 #include "run/Gui_PlayArea.h"
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
+#include "run/Layers.h"
 #include "run/pauseScreen.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/Pictures.h"
@@ -148,7 +149,7 @@ void BuildTutorial(GameObject* root) {
     help->hintCaption = caption;
     // The help probe: from the road to head height, about 0.3 s ahead at the starting speed.
     GameObject* probe = GameObject::Create("HelpProbe");
-    probe->layer = kHelpProbeLayer;
+    probe->layer = ::run::kHelpProbeLayer;
     auto* box = probe->AddComponent<engine::BoxCollider>();
     box->setSize({1.f, 3.6f, 1.f});
     box->setIsTrigger(true);

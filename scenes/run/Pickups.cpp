@@ -7,10 +7,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/TextMesh.h"
+#include "run/Layers.h"
+#include "run/track/Spinner.h"
 #include "run/trackobjects/CoinCheck.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 #include "run/trackobjects/cointRotation.h"
-#include "scenes/run/Spinner.h"
 
 namespace scenes::run {
 
@@ -19,6 +20,7 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::track::Spinner;
 
 constexpr PrimitiveType kCube = PrimitiveType::Cube;
 constexpr PrimitiveType kSphere = PrimitiveType::Sphere;
@@ -115,7 +117,7 @@ PickupKit::PickupKit()
 GameObject* PickupKit::Coin(GameObject* parent, Vector3 pos, float spinDelay) const {
     GameObject* coin = Empty("Coin", parent, pos);
     coin->tag = "Coin";
-    coin->layer = kPickupLayer;
+    coin->layer = ::run::kPickupLayer;
     // An upright capsule rather than a box: it looks the same to the physics world from every
     // angle, so a spinning coin never has to be re-sorted there.
     auto* reach = coin->AddComponent<engine::CapsuleCollider>();
@@ -147,7 +149,7 @@ GameObject* PickupKit::WaterCoinRow(GameObject* parent, Vector3 origin, int coun
                                     float spacing) const {
     GameObject* row = CoinRow(parent, origin, count, spacing);
     GameObject* check = Empty("WaterCheck", row);
-    check->layer = kCoinCheckLayer;
+    check->layer = ::run::kCoinCheckLayer;
     const float length = spacing * static_cast<float>(count - 1);
     AddBox(check, true, {0, 0.5f, length * 0.5f}, {2.f, 3.f, length + 2.f});
     AddFrozenBody(check);
@@ -168,7 +170,7 @@ GameObject* PickupKit::Item(PickupKind kind, GameObject* parent, Vector3 pos) co
     const char* tag = PickupTag(kind);
     GameObject* item = Empty(tag, parent, pos);
     item->tag = tag;
-    item->layer = kPickupLayer;
+    item->layer = ::run::kPickupLayer;
     const bool powerUp = kind == PickupKind::Booster || kind == PickupKind::Magnet ||
                          kind == PickupKind::CoinDoubler;
     AddReach(item, powerUp ? 3.4f : 2.8f, powerUp ? kPowerUpHeight : RoadHeight(parent, pos));

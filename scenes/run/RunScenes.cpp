@@ -20,21 +20,24 @@
 #include "missions/missionsScript.h"
 #include "run/Gui_PlayArea.h"
 #include "run/HelpController.h"
+#include "run/Lanes.h"
+#include "run/Layers.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/TrackThemes.h"
+#include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
+#include "run/track/CoinSpinWindow.h"
+#include "run/track/ThemeSky.h"
+#include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/CoinSpinWindow.h"
 #include "scenes/run/HudContent.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Segments.h"
-#include "scenes/run/ThemeSky.h"
-#include "scenes/run/TrackCuller.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
@@ -45,6 +48,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using ::run::kLaneX;
+using ::run::track::CoinSpinWindow;
+using ::run::track::ThemeSky;
+using ::run::track::TrackCuller;
 
 const Color kSky{0.56f, 0.74f, 0.92f};
 
@@ -88,9 +95,9 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     sky->settings = fog;
     sky->startSky = book.theme(1).sky;
     sky->segmentLength = kSegmentLength;
-    for (int i = 0; i < track::kSegmentCount; ++i)
-        sky->segmentSky.push_back(i == track::kFlightSegment ? book.flight().sky
-                                                             : book.theme(i / 2 + 1).sky);
+    for (int i = 0; i < ::run::track::kSegmentCount; ++i)
+        sky->segmentSky.push_back(i == ::run::track::kFlightSegment ? book.flight().sky
+                                                                    : book.theme(i / 2 + 1).sky);
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
@@ -156,11 +163,11 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     LoopTrackCs::Tracks* copies[2] = {&builder->track1, &builder->track2};
     for (int copy = 0; copy < 2; ++copy) {
         GameObject* group = Empty(copy == 0 ? "Tracks1" : "Tracks2", nullptr);
-        for (int index = 0; index < track::kSegmentCount; ++index) {
+        for (int index = 0; index < ::run::track::kSegmentCount; ++index) {
             SegmentParts parts = BuildSegment(book, kit, index, group);
             copies[copy]->themes.push_back(parts.root);
             copies[copy]->boosterPlaces.push_back(parts.powerUpPlace);
-            if (index != track::kFlightSegment) continue;
+            if (index != ::run::track::kFlightSegment) continue;
             // Both copies of the flight segment fly their coins up to the runner; copy 1's two
             // road pieces come first.
             for (auto* road : parts.roads) builder->SafeThemeRoads.push_back(road);
@@ -182,13 +189,14 @@ struct Common {
 };
 
 LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
-    SetRunCollisionMatrix();
+    ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
     LoopTrackCs* builder = BuildTrack(common.book, common.kit);
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay, tutorial);
     builder->loadImage = overlay;
+    builder->gameObject().AddComponent<::run::WorldRecentre>();
     auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
     for (const auto* copy : {&builder->track1, &builder->track2})
         spin->segments.insert(spin->segments.end(), copy->themes.begin(), copy->themes.end());

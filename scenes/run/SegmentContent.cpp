@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "scenes/run/Segments.h"
+#include "run/Lanes.h"
+#include "scenes/run/SegmentLayout.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
@@ -12,6 +13,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using ::run::kLaneX;
 
 enum class Row { Standard, Crates, Door, AutoDoor, Pit, Kicker, Spring, Sweep };
 
@@ -52,6 +54,7 @@ const std::array<Plan, 18> kPlans{{
 constexpr float kRowSpacing = 70.f;
 constexpr float kRoamerSlot = 30.f;  // the roaming obstacle rests only this near a segment's start
 constexpr float kCoinSpacing = 7.f;
+constexpr float kHalfLane = ::run::kLaneWidth * 0.5f;  // deep water fills a lane
 
 struct Layout {
     const ThemeStyle& style;
@@ -268,7 +271,7 @@ std::vector<FloorHole> LayThemedContent(const ThemeStyle& style, const PickupKit
     if (deepWater) {
         for (int lane : {0, 2}) {
             BuildDeepWater(groups.hazards, kLaneX[lane], 40.f, 220.f);
-            l.holes.push_back({kLaneX[lane] - 5.5f, kLaneX[lane] + 5.5f, 40.f, 220.f});
+            l.holes.push_back({kLaneX[lane] - kHalfLane, kLaneX[lane] + kHalfLane, 40.f, 220.f});
         }
     }
 
@@ -305,7 +308,7 @@ std::vector<FloorHole> LayPoolContent(const PickupKit& kit, const SegmentGroups&
     const float deepFrom = length - 40.f, deepTo = length - 4.f;
     for (int lane : {0, 2}) {
         BuildDeepWater(groups.hazards, kLaneX[lane], deepFrom, deepTo);
-        holes.push_back({kLaneX[lane] - 5.5f, kLaneX[lane] + 5.5f, deepFrom, deepTo});
+        holes.push_back({kLaneX[lane] - kHalfLane, kLaneX[lane] + kHalfLane, deepFrom, deepTo});
         kit.WaterCoinRow(groups.pickups, {kLaneX[lane], 0, deepFrom + 4.f}, 4, 6.f);
     }
     for (int lane = 0; lane < 3; ++lane)

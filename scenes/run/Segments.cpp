@@ -6,9 +6,12 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
+#include "run/Lanes.h"
+#include "run/Layers.h"
 #include "scenes/run/SegmentContent.h"
-#include "scenes/run/StaticBatch.h"
+#include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
 
@@ -16,13 +19,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using ::run::kLaneX;
 
-constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
-// Track triggers stand at the runner's standing height (a restore point there puts the runner on
-// the road) and reach from the road to well above a booster flight (40 up), so no jump, however
-// high, passes over one.
-constexpr float kTriggerHeight = 64.f;
-const Vector3 kTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f, 0};
 // The water slide runs from the segment's start to here; its pool follows.
 constexpr float kSlideEnd = 140.f;
 
@@ -39,7 +37,7 @@ engine::MeshRenderer* Floor(GameObject* parent, float x0, float x1, float z0, fl
         Shape(engine::PrimitiveType::Cube, "Ground", parent,
               {(x0 + x1) * 0.5f, -0.5f, (z0 + z1) * 0.5f}, {x1 - x0, 1.f, z1 - z0}, mat);
     ground->tag = "Ground";
-    ground->layer = kGroundLayer;
+    ground->layer = ::run::kGroundLayer;
     AddBox(ground, false);
     return ground->GetComponent<engine::MeshRenderer>();
 }
@@ -92,17 +90,11 @@ GameObject* Road(const ThemeStyle& style, GameObject* root, float z0, float leng
                 return Overlaps(h, z, z + 8.f);
             });
             if (!overHole)
-                Block("Marking", road, {side * 5.5f, 0.01f, z + 4.f}, {0.35f, 0.02f, 8.f},
-                      style.marking);
+                Block("Marking", road, {side * ::run::kLaneWidth * 0.5f, 0.01f, z + 4.f},
+                      {0.35f, 0.02f, 8.f}, style.marking);
         }
     }
     return road;
-}
-
-GameObject* TrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
-                         float z, float depth) {
-    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
-                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTriggerCenter);
 }
 
 void WaterSlide(GameObject* root, GameObject* group) {
@@ -113,38 +105,13 @@ void WaterSlide(GameObject* root, GameObject* group) {
         Block("SlideRim", root, {side * (kRoadHalfWidth + 1.f), 3.7f, kSlideEnd * 0.5f},
               {1.4f, 0.3f, kSlideEnd}, stripe);
     }
-    TrackTrigger("SlidingPath", "Untagged", group, 30.f, 4.f);
-    TrackTrigger("SlidingPathNew", "Untagged", group, 56.f, 6.f);
-    TrackTrigger("SlidingPathNewRecheck", "Untagged", group, 100.f, 60.f);
-    TrackTrigger("SlidingPathEnd", "Untagged", group, kSlideEnd - 5.f, 2.f);
+    BuildTrackTrigger("SlidingPath", "Untagged", group, 30.f, 4.f);
+    BuildTrackTrigger("SlidingPathNew", "Untagged", group, 56.f, 6.f);
+    BuildTrackTrigger("SlidingPathNewRecheck", "Untagged", group, 100.f, 60.f);
+    BuildTrackTrigger("SlidingPathEnd", "Untagged", group, kSlideEnd - 5.f, 2.f);
 }
 
 }  // namespace
-
-GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
-                              float z, float depth) {
-    return TrackTrigger(name, tag, parent, z, depth);
-}
-
-GameObject* BuildJumpHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
-                            float width) {
-    GameObject* h = Empty("Obstacle", parent, position);
-    h->tag = "Obstacle";
-    AddBox(h, true, {0, 1.1f, 0}, {width, 2.2f, 1.2f});
-    style.jumpLook(h, width);
-    return h;
-}
-
-GameObject* BuildRollHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
-                            float width) {
-    GameObject* h = Empty("RollBar", parent, position);
-    h->tag = "SlideObstacle";
-    // The volume reaches down to the road: standing or rolling, the runner touches it, and the
-    // roll decides whether it survives.
-    AddBox(h, true, {0, 2.25f, 0}, {width, 4.5f, 1.5f});
-    style.rollLook(h, width);
-    return h;
-}
 
 SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
                           GameObject* parent) {
@@ -157,10 +124,10 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     parts.root = Empty(SegmentName(index), parent);
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
-    TrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
+    BuildTrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
     // The tutorial's left-swipe hint, past the last hazard row: it counts only once the other
     // hints were answered, so whichever segment comes first, the tutorial ends on it.
-    if (!flight && !slide) TrackTrigger("leftHelp", "Untagged", triggers, 225.f, 2.f);
+    if (!flight && !slide) BuildTrackTrigger("leftHelp", "Untagged", triggers, 225.f, 2.f);
     const float anchorZ = slide ? 175.f : kPowerUpZ;
     parts.powerUpPlace =
         Empty("PowerUpPlace", parts.root, {kLaneX[PowerUpLane(index)], 1.5f, anchorZ});
@@ -184,7 +151,7 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     GameObject* props = Empty("Props", parts.root);
     style.decorate(props, index % 2, length);
     // Fold the still scenery into a few meshes (a door's leaves turn: they stay apart).
-    for (GameObject* group : {road, props, groups.hazards}) StaticBatch(group, {"Door"});
+    for (GameObject* group : {road, props, groups.hazards}) engine::StaticBatch(group, {"Door"});
     parts.root->SetActive(false);
     return parts;
 }
@@ -195,11 +162,11 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
     GameObject* root = Empty("allStartThemes", nullptr);
     endAnchor = Empty("StartEnd", root, {0, 0, kStart + kLength});
     // The first restore point, under the start area itself (its parent is the start area).
-    TrackTrigger("startPoint", "startPoint", root, 4.f, 2.f);
+    BuildTrackTrigger("startPoint", "startPoint", root, 4.f, 2.f);
     GameObject* triggers = Empty("Triggers", root);
-    TrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
+    BuildTrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
     // The tutorial's first hint: a right swipe on the empty road after the gate.
-    TrackTrigger("rigthHelp", "Untagged", triggers, 70.f, 2.f);
+    BuildTrackTrigger("rigthHelp", "Untagged", triggers, 70.f, 2.f);
     std::vector<engine::MeshRenderer*> roads;
     GameObject* road = Road(style, root, kStart, kLength, 1, {}, roads, style.road);
 
@@ -220,8 +187,8 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
                   (i + row) % 2 ? black : white);
     GameObject* props = Empty("Props", root, {0, 0, kStart});
     style.decorate(props, 0, kLength);
-    StaticBatch(road);
-    StaticBatch(props);
+    engine::StaticBatch(road);
+    engine::StaticBatch(props);
     return root;
 }
 

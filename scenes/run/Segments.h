@@ -1,7 +1,7 @@
 // Segments — the track pieces of the run scenes.
 //
-// A segment is laid out along +z from its origin, `kSegmentLength` long, three lanes wide (lane
-// centres x = -11, 0, 11 on a road 33 wide, its top at y = 0). Its children, in order:
+// A segment is laid out along +z from its origin to the measures of SegmentLayout. Its children,
+// in order:
 //   0 "EndPos"       the end anchor where the next segment attaches (first child, as the track
 //                    builder expects)
 //   1 "Triggers"     holds the changeover trigger "nextChanger" 20 units in, across the road,
@@ -24,10 +24,9 @@
 
 #include <vector>
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "scenes/run/Pickups.h"
+#include "scenes/run/SegmentLayout.h"
 #include "scenes/run/Themes.h"
 
 namespace engine {
@@ -35,22 +34,6 @@ class MeshRenderer;
 }
 
 namespace scenes::run {
-
-inline constexpr float kSegmentLength = 240.f;
-inline constexpr float kRoadHalfWidth = 16.5f;
-inline constexpr float kLaneX[3] = {-11.f, 0.f, 11.f};
-inline constexpr float kStandHeight = 3.5f;  // the runner object's y when it stands on the road
-inline constexpr float kChangerZ = 20.f;
-inline constexpr float kHazardRows[3] = {60.f, 130.f, 200.f};
-inline constexpr float kLaneHazardWidth = 9.f;
-inline constexpr float kFullHazardWidth = 32.f;
-inline constexpr int kWaterSlideSegment = 15;
-inline constexpr int kFlightSegment = 18;
-
-// The lane of segment `index`'s power-up anchor.
-constexpr int PowerUpLane(int index) {
-    return index == 14 || index == kWaterSlideSegment ? 1 : index % 3;
-}
 
 struct SegmentParts {
     engine::GameObject* root = nullptr;
@@ -63,19 +46,8 @@ struct SegmentParts {
 SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
                           engine::GameObject* parent);
 
-// A trigger across the road at `z`, from the road to above a booster flight, as the track's own
-// triggers are.
-engine::GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag,
-                                      engine::GameObject* parent, float z, float depth);
-
 // The start area: a short road with the first changeover trigger and the first restore point
 // ("startPoint"), active. `endAnchor` receives the point where the first segment attaches.
 engine::GameObject* BuildStartArea(const ThemeBook& book, engine::GameObject*& endAnchor);
-
-// One jump obstacle or roll-under bar, as the segments place them (tests build them too).
-engine::GameObject* BuildJumpHazard(const ThemeStyle& style, engine::GameObject* parent,
-                                    engine::Vector3 position, float width);
-engine::GameObject* BuildRollHazard(const ThemeStyle& style, engine::GameObject* parent,
-                                    engine::Vector3 position, float width);
 
 }  // namespace scenes::run

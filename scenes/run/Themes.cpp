@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "scenes/run/Segments.h"
+#include "scenes/run/SegmentLayout.h"
 
 namespace scenes::run {
 

@@ -6,11 +6,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TextMesh.h"
+#include "run/Lanes.h"
+#include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/MovingObstacle.h"
 #include "run/trackobjects/Obstacle.h"
 #include "run/trackobjects/jumpingObject.h"
-#include "scenes/run/Segments.h"
+#include "scenes/run/SegmentLayout.h"
 
 namespace scenes::run {
 
@@ -19,11 +21,15 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+using ::run::kLaneX;
 
-constexpr float kRoadWidth = 2.f * kRoadHalfWidth;
 constexpr float kPi = 3.14159265f;
-// Sensors of the door reach from the road to above a booster flight, like the track's triggers.
-constexpr float kSensorHeight = 64.f;
+// Track triggers, door sensors and the finish reach from the road to well above a booster flight
+// (40 up), so no jump, however high, passes over one.
+constexpr float kTriggerHeight = 64.f;
+// Track triggers stand at the runner's standing height (a restore point there puts the runner on
+// the road), so their box is lowered to meet the road.
+const Vector3 kTrackTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f, 0};
 
 // Yellow and black warning stripes along x.
 void WarningStripes(GameObject* parent, Vector3 center, float width, float depth) {
@@ -36,9 +42,35 @@ void WarningStripes(GameObject* parent, Vector3 center, float width, float depth
 
 }  // namespace
 
+GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag, GameObject* parent,
+                              float z, float depth) {
+    return TriggerBox(name, tag, parent, {0, kStandHeight, z},
+                      {kRoadWidth + 1.f, kTriggerHeight, depth}, kTrackTriggerCenter);
+}
+
+GameObject* BuildJumpHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
+                            float width) {
+    GameObject* h = Empty("Obstacle", parent, position);
+    h->tag = "Obstacle";
+    AddBox(h, true, {0, 1.1f, 0}, {width, 2.2f, 1.2f});
+    style.jumpLook(h, width);
+    return h;
+}
+
+GameObject* BuildRollHazard(const ThemeStyle& style, GameObject* parent, Vector3 position,
+                            float width) {
+    GameObject* h = Empty("RollBar", parent, position);
+    h->tag = "SlideObstacle";
+    // The volume reaches down to the road: standing or rolling, the runner touches it, and the
+    // roll decides whether it survives.
+    AddBox(h, true, {0, 2.25f, 0}, {width, 4.5f, 1.5f});
+    style.rollLook(h, width);
+    return h;
+}
+
 GameObject* BuildCrate(GameObject* parent, Vector3 pos) {
     GameObject* crate = Empty("Box005", parent, pos);
-    crate->layer = kGroundLayer;
+    crate->layer = ::run::kGroundLayer;
     constexpr float kHeight = 4.6f, kDepth = 3.f;
     AddBox(crate, false, {0, kHeight * 0.5f, 0}, {kCrateWidth, kHeight, kDepth});
     const auto wood = Lit({0.70f, 0.48f, 0.24f}), frame = Lit({0.45f, 0.28f, 0.12f});
@@ -69,7 +101,7 @@ GameObject* BuildKicker(GameObject* parent, float laneX, float topZ) {
                               {kWidth, kThickness, slopeLength}, Lit({0.95f, 0.55f, 0.15f}),
                               {-theta * 180.f / kPi, 0, 0});
     slope->tag = "Ground";
-    slope->layer = kGroundLayer;
+    slope->layer = ::run::kGroundLayer;
     AddBox(slope, false);
     // The stand under its top edge and arrows up the slope (looks only).
     Block("Stand", ramp, {0, (kKickerHeight - 0.8f) * 0.5f, -1.2f},
@@ -119,11 +151,12 @@ GameObject* BuildDeepWater(GameObject* parent, float laneX, float z0, float z1) 
     const float length = z1 - z0;
     GameObject* water =
         TriggerBox("DeepWater", "Fluid", parent, {laneX, 0, (z0 + z1) * 0.5f},
-                   {11.f, kWaterTop + 6.f, length}, {0, (kWaterTop - 6.f) * 0.5f, 0});
-    water->layer = kWaterLayer;
-    Block("Surface", water, {0, -0.35f, 0}, {11.f, 0.1f, length},
+                   {::run::kLaneWidth, kWaterTop + 6.f, length}, {0, (kWaterTop - 6.f) * 0.5f, 0});
+    water->layer = ::run::kWaterLayer;
+    Block("Surface", water, {0, -0.35f, 0}, {::run::kLaneWidth, 0.1f, length},
           Glass({0.15f, 0.5f, 0.95f, 0.75f}));
-    Block("Depth", water, {0, -4.f, 0}, {11.f, 0.2f, length}, Lit({0.05f, 0.2f, 0.45f}));
+    Block("Depth", water, {0, -4.f, 0}, {::run::kLaneWidth, 0.2f, length},
+          Lit({0.05f, 0.2f, 0.45f}));
     return water;
 }
 
@@ -146,9 +179,9 @@ GameObject* BuildDoor(GameObject* parent, float z, bool autoClose, const ThemeSt
     }
     auto sensor = [&](const char* name, float at) {
         GameObject* s =
-            TriggerBox(name, "Untagged", door, {0, 0, at}, {kRoadWidth + 1.f, kSensorHeight, 2.f},
-                       {0, kSensorHeight * 0.5f - 0.5f, 0});
-        s->layer = kDoorSensorLayer;
+            TriggerBox(name, "Untagged", door, {0, 0, at}, {kRoadWidth + 1.f, kTriggerHeight, 2.f},
+                       {0, kTriggerHeight * 0.5f - 0.5f, 0});
+        s->layer = ::run::kDoorSensorLayer;
         auto* d = s->AddComponent<DoorObj>();
         d->AutoClose = autoClose;
         d->TimeToOpen = 1.2f;
@@ -206,14 +239,14 @@ GameObject* BuildRoamerZone(GameObject* parent, float z0, float z1) {
     // the road, and nothing that looks along or down at the road ever meets it.
     GameObject* zone = TriggerBox("RoamerZone", "Wood", parent, {0, -0.8f, (z0 + z1) * 0.5f},
                                   {kRoadWidth, 1.2f, z1 - z0});
-    zone->layer = kRoamerZoneLayer;
+    zone->layer = ::run::kRoamerZoneLayer;
     return zone;
 }
 
 GameObject* BuildRoamingObstacle(Vector3 pos) {
     GameObject* roamer = Empty("RoamingObstacle", nullptr, pos);
     roamer->tag = "Obstacle";
-    roamer->layer = kRoamerLayer;
+    roamer->layer = ::run::kRoamerLayer;
     // From 0.6 under the road (where the "Wood" zones lie) to 2.2 above it.
     AddBox(roamer, true, {0, 0.8f, 0}, {8.f, 2.8f, 2.f});
     AddFrozenBody(roamer);
@@ -234,8 +267,8 @@ GameObject* BuildRoamingObstacle(Vector3 pos) {
 
 GameObject* BuildFinish(float z) {
     GameObject* finish =
-        TriggerBox("Finish", "TheEnd", nullptr, {0, 0, z}, {kRoadWidth + 1.f, kSensorHeight, 3.f},
-                   {0, kSensorHeight * 0.5f - 1.f, 0});
+        TriggerBox("Finish", "TheEnd", nullptr, {0, 0, z}, {kRoadWidth + 1.f, kTriggerHeight, 3.f},
+                   {0, kTriggerHeight * 0.5f - 1.f, 0});
     const auto post = Lit({0.9f, 0.9f, 0.92f});
     const auto black = Lit({0.08f, 0.08f, 0.08f}), white = Lit({1.f, 1.f, 1.f});
     for (float side : {-1.f, 1.f})

@@ -1,7 +1,11 @@
-// TrackFeatures — the track's furniture beyond the plain jump and roll hazards, as the segments
-// place it. Positions are local to `parent` (a segment, or the scene when null); lanes are at
-// kLaneX, the road's top at y = 0.
+// TrackFeatures — the track's furniture, as the segments place it. Positions are local to
+// `parent` (a segment, or the scene when null); lanes are at run::kLaneX, the road's top at y = 0.
 //
+//   TrackTrigger   a trigger across the road (a changeover, a restore point, the water slide's
+//                  and the pool's triggers), from the road to above a booster flight
+//   JumpHazard     a jump obstacle (tag "Obstacle") in one lane or across the road, dressed by
+//                  the theme
+//   RollHazard     a roll-under bar (tag "SlideObstacle"), its volume reaching down to the road
 //   Crate          "Box005": a solid stack of crates on the ground layer; running into it kills
 //                  (change lanes)
 //   Kicker         a ramp in one lane: a solid slope tagged "Ground" ("RampSlope") that launches
@@ -23,6 +27,8 @@
 //   Finish         the race's finish line: a trigger tagged "TheEnd" under a chequered arch
 #pragma once
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "scenes/run/Themes.h"
 
@@ -35,6 +41,12 @@ inline constexpr float kPitLength = 6.f;
 inline constexpr float kDoorOpenerLead = 60.f;  // the opener lies this far before the door
 inline constexpr float kWaterTop = 1.2f;        // the deep water's trigger reaches this high
 
+engine::GameObject* BuildTrackTrigger(const std::string& name, const std::string& tag,
+                                      engine::GameObject* parent, float z, float depth);
+engine::GameObject* BuildJumpHazard(const ThemeStyle& style, engine::GameObject* parent,
+                                    engine::Vector3 position, float width);
+engine::GameObject* BuildRollHazard(const ThemeStyle& style, engine::GameObject* parent,
+                                    engine::Vector3 position, float width);
 engine::GameObject* BuildCrate(engine::GameObject* parent, engine::Vector3 pos);
 // The slope's top edge lies at `topZ`; it rises from `topZ - kKickerLength`.
 engine::GameObject* BuildKicker(engine::GameObject* parent, float laneX, float topZ);

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "tests/platform/TempFolder.h"
 
 namespace {
 
@@ -66,6 +66,13 @@ TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
         {{"--frames", "-5"}, "--frames needs a whole number, not '-5'"},
         {{"--seed", "12x"}, "--seed needs a whole number, not '12x'"},
         {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--frames", "0"}, "--frames needs at least 1 frame (leave it out to run until quit)"},
+        {{"--frames", "99999999999999999999999"},
+         "--frames needs a whole number, not '99999999999999999999999'"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--config", ""}, "--config needs a value, not an empty one"},
+        {{"--input-script", ""}, "--input-script needs a value, not an empty one"},
     };
     for (const auto& c : cases) {
         app::Options o;
@@ -79,8 +86,8 @@ TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
 TEST(AppExecutable, HeadlessRunWritesItsReportAndBadFlagsExitWithTwo) {
     namespace fs = std::filesystem;
     const fs::path exe = fs::path(LANERUSH_BINARY_DIR) / "lanerush";
-    const fs::path dir = fs::temp_directory_path() / ("lanerush-exe-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const platformtest::TempFolder folder;
+    const fs::path& dir = folder.path();
     const fs::path report = dir / "r.json";
     const std::string run = exe.string() + " --headless --frames 600 --seed 3 --data-dir " +
                             (dir / "data").string() + " --report " + report.string() +
@@ -99,5 +106,4 @@ TEST(AppExecutable, HeadlessRunWritesItsReportAndBadFlagsExitWithTwo) {
     const int bad = std::system((exe.string() + " --bogus > /dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(bad));
     EXPECT_EQ(WEXITSTATUS(bad), 2);
-    fs::remove_all(dir);
 }

@@ -19,11 +19,11 @@
 #include "platform/PlayerPrefs.h"
 #include "promo/admanager.h"
 #include "scenes/Scenes.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
 
-using frontendtest::FrontendFixture;
+using servicetest::ServiceFixture;
 
 // A page that hides the overlay when it is created, as every arriving page does.
 class ArrivingPage : public engine::Behaviour {
@@ -33,7 +33,7 @@ class ArrivingPage : public engine::Behaviour {
     }
 };
 
-class LoadingOverlay : public FrontendFixture {
+class LoadingOverlay : public ServiceFixture {
   protected:
     LoadingOverlay() {
         scenes::RegisterAll(eng_);

@@ -12,15 +12,15 @@
 #include "platform/PlayerPrefs.h"
 #include "promo/AdManager.h"
 #include "scenes/Scenes.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
 
 using platform::PlayerPrefs;
 
-class ResultPage : public frontendtest::FrontendFixture {
+class ResultPage : public servicetest::ServiceFixture {
   protected:
-    ResultPage() : FrontendFixture(platform::Settings(nlohmann::json{{"adverts.enabled", false}})) {
+    ResultPage() : ServiceFixture(platform::Settings(nlohmann::json{{"adverts.enabled", false}})) {
         scenes::RegisterAll(eng_);
         engine::GameObject* controller = engine::GameObject::Create("AdManager");
         controller->AddComponent<AdManager>();

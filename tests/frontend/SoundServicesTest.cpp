@@ -15,13 +15,13 @@
 #include "frontend/SoundManager.h"
 #include "frontend/mute.h"
 #include "platform/PlayerPrefs.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
 
-using frontendtest::FrontendFixture;
+using servicetest::ServiceFixture;
 
-class SoundServices : public FrontendFixture {
+class SoundServices : public ServiceFixture {
   protected:
     // Pool source names with their busy flags, oldest first ("AudioSource1:busy").
     static std::vector<std::string> Pool() {

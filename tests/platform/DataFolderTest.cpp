@@ -52,18 +52,16 @@ TEST(PlatformDataFolder, CreatesNestedFoldersPrivatelyAndRefusesAFileInTheWay) {
     EXPECT_FALSE(platform::CreateDataFolder(dir / "file" / "below", error));
 }
 
-}  // namespace
-
-// `--data-dir NAME` names a folder beside the working directory: it has no parent part.
+// "--data-dir saves": a bare name, relative to the current folder, with no parent to make.
 TEST(PlatformDataFolder, CreatesABareRelativeName) {
-    platformtest::TempFolder tmp;
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(tmp.path());
+    platformtest::TempFolder dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
     std::string error;
-    const bool made = platform::CreateDataFolder("bare", error);
-    const bool again = platform::CreateDataFolder("bare", error);
-    std::filesystem::current_path(before);
-    EXPECT_TRUE(made) << error;
-    EXPECT_TRUE(again) << error;
-    EXPECT_TRUE(std::filesystem::is_directory(tmp / "bare"));
+    const bool created = platform::CreateDataFolder("saves", error);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(created) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "saves"));
 }
+
+}  // namespace

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::PlayerPrefs;
+using progress::BoolText;
 using Bytes = std::vector<std::uint8_t>;
 
 class PrefsXTest : public progresstest::ProgressFixture {};

@@ -60,6 +60,73 @@ TEST_F(SaveLoadManagerTest, TheFirstLoadCreatesTheFileInFieldOrder) {
     EXPECT_TRUE(log->Contains("Loading Game :<color=Green> Successful</color>"));
 }
 
+// The file of a profile with every member set, byte for byte. The hash covers the snapshot of
+// ClassObject (the configured salt "LaneRush" in its Password member, the default unlock list, an
+// empty hash) followed by the live record's salt "Salt2".
+TEST_F(SaveLoadManagerTest, TheFileAndItsHashKeepTheirExactBytes) {
+    SaveData& live = SaveData::Instance();
+    live.Password = "Salt2";
+    live.UserCoins = 1234;
+    live.HighScore = 5678;
+    live.LevelUnlocked = 9;
+    live.isPlayerUnlocked = {true, false, true};
+    live.logedin = true;
+    live.email = "runner@example.com";
+    live.password = "account secret";
+    live.username = "Zo\u00EB";
+    live.avatarPicPath = "iVBORw0KGgo=";
+    live.texWidth = 64;
+    live.texHeight = 32;
+    live.dpUrl = "iVBORw0KGgoAAA=";
+    live.firstTimeUpload = true;
+    SaveLoadManager::SaveGame();
+
+    const std::string hash = "51FC5CF9E2F4D99ED9F47BFF92F42C7EC4FC6997E5EF5109B3C1C225AA71C";
+    EXPECT_EQ(live.hashedSaveData, hash);
+    EXPECT_EQ(fileText(),
+              "{\n"
+              "    \"Password\": \"Salt2\",\n"
+              "    \"UserCoins\": 1234,\n"
+              "    \"HighScore\": 5678,\n"
+              "    \"LevelUnlocked\": 9,\n"
+              "    \"isPlayerUnlocked\": [\n"
+              "        true,\n"
+              "        false,\n"
+              "        true\n"
+              "    ],\n"
+              "    \"logedin\": true,\n"
+              "    \"email\": \"runner@example.com\",\n"
+              "    \"password\": \"\",\n"
+              "    \"username\": \"Zo\u00EB\",\n"
+              "    \"avatarPicPath\": \"iVBORw0KGgo=\",\n"
+              "    \"texWidth\": 64,\n"
+              "    \"texHeight\": 32,\n"
+              "    \"dpUrl\": \"iVBORw0KGgoAAA=\",\n"
+              "    \"firstTimeUpload\": true,\n"
+              "    \"hashedSaveData\": \"" +
+                  hash + "\"\n}");
+
+    // Read back into a default record, every member arrives (the account password excepted).
+    SaveData read;
+    std::string error;
+    ASSERT_TRUE(read.ApplyJson(fileJson(), error)) << error;
+    EXPECT_EQ(read.Password, "Salt2");
+    EXPECT_EQ(read.UserCoins, 1234);
+    EXPECT_EQ(read.HighScore, 5678);
+    EXPECT_EQ(read.LevelUnlocked, 9);
+    EXPECT_EQ(read.isPlayerUnlocked, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(read.logedin);
+    EXPECT_EQ(read.email, "runner@example.com");
+    EXPECT_EQ(read.password, "");
+    EXPECT_EQ(read.username, "Zo\u00EB");
+    EXPECT_EQ(read.avatarPicPath, "iVBORw0KGgo=");
+    EXPECT_EQ(read.texWidth, 64);
+    EXPECT_EQ(read.texHeight, 32);
+    EXPECT_EQ(read.dpUrl, "iVBORw0KGgoAAA=");
+    EXPECT_TRUE(read.firstTimeUpload);
+    EXPECT_EQ(read.hashedSaveData, hash);
+}
+
 TEST_F(SaveLoadManagerTest, AFileTheGameWroteItselfAlwaysPassesItsOwnCheck) {
     struct Profile {
         const char* what;

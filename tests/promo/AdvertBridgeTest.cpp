@@ -5,15 +5,15 @@
 #include "engine/core/Time.h"
 #include "promo/HouseAdvertPlayer.h"
 #include "promo/admanager.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
 
 using Kind = promo::HouseAdvertPlayer::Kind;
 
-class AdvertBridge : public frontendtest::FrontendFixture {
+class AdvertBridge : public servicetest::ServiceFixture {
   protected:
-    explicit AdvertBridge(platform::Settings s = {}) : FrontendFixture(std::move(s)) {
+    explicit AdvertBridge(platform::Settings s = {}) : ServiceFixture(std::move(s)) {
         bridge_ = admanager::Instance();
         Frames(1);
         engine::Time::SetTimeScale(0.8f);

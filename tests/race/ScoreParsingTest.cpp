@@ -93,7 +93,8 @@ TEST(PelkUtilsScore, IgnoresACommaDecimalCppLocale) {
 bool useCommaDecimalCLocale() {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
         if (std::setlocale(LC_ALL, name)) return true;
-    const auto dir = std::filesystem::temp_directory_path() / "lanerush-locales";
+    // Kept in the build tree between runs: compiling the locale takes a few seconds.
+    const auto dir = std::filesystem::path(LANERUSH_BINARY_DIR) / "test-locales";
     std::filesystem::create_directories(dir);
     const std::string target = (dir / "de_DE.UTF-8").string();
     if (!std::filesystem::exists(target)) {

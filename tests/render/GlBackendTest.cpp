@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiLayer.h"
 #include "tests/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ class GlOffscreen : public ::testing::Test {
     Camera* camera = nullptr;
 
     void SetUp() override {
+        UiLayer::Install(renderer);  // one test shows a camera's picture on a canvas
         if (!renderer.drawing()) GTEST_SKIP() << "no offscreen GL context";
         GameObject* c = GameObject::Create("Camera");
         camera = c->AddComponent<Camera>();

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayer.h"
 #include "scenes/demo/RenderDemoScene.h"
 #include "tests/render/RenderTestSupport.h"
 
@@ -111,6 +112,7 @@ TEST(RenderDemoScreenshot, WindowedFrameShowsFloorTextsAndHalfRing) {
     Engine e(EngineConfig{.headless = false});
     e.SetWindow(std::move(window));
     auto& r = e.AddSubsystem<Renderer>(RenderBackendKind::Window);
+    UiLayer::Install(r);
     ASSERT_EQ(r.backendKind(), RenderBackendKind::Window) << "window GL back end did not start";
     const auto shot = RenderDemo(e, r, ShotPath("render_demo_window.png"));
     ASSERT_NE(shot, nullptr);
@@ -122,6 +124,7 @@ TEST(RenderDemoScreenshot, WindowedFrameShowsFloorTextsAndHalfRing) {
 TEST(RenderDemoScreenshot, OffscreenFrameMatchesTheWindowedChecks) {
     Engine e;  // headless: a 1280 x 720 null window
     auto& r = e.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
+    UiLayer::Install(r);
     if (r.backendKind() != RenderBackendKind::Offscreen) GTEST_SKIP() << "no offscreen GL context";
     const auto shot = RenderDemo(e, r, ShotPath("render_demo_offscreen.png"));
     ASSERT_NE(shot, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiLayer.h"
 #include "tests/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ class UiControls : public ::testing::Test {
   protected:
     Engine engine;
     Renderer& renderer = engine.AddSubsystem<Renderer>();
+    UiLayer& ui = UiLayer::Install(renderer);
     rendertest::InputQueue input{engine};
     GameObject* canvas = nullptr;
 
@@ -96,7 +98,7 @@ TEST_F(UiControls, DisabledOrCoveredButtonDoesNotClick) {
     input.Click(kCentre);
     Run();
     EXPECT_EQ(clicks, 0) << "covered by a raycast target";
-    EXPECT_TRUE(renderer.events().pointerOverUI());
+    EXPECT_TRUE(ui.events().pointerOverUI());
 
     cover->GetComponent<Image>()->raycastTarget = false;
     input.Click(kCentre);
@@ -261,7 +263,7 @@ class GuiButtons : public Behaviour {
 
 TEST(GuiButton, ClicksInGuiSpaceAndOnlyTheFirstOfOverlappingButtons) {
     Engine engine;
-    engine.AddSubsystem<Renderer>();
+    UiLayer::Install(engine.AddSubsystem<Renderer>());
     rendertest::InputQueue input(engine);
     auto* gui = GameObject::Create("Hud")->AddComponent<GuiButtons>();
     engine.RunFrame(1.f / 60.f);  // Start

@@ -8,8 +8,9 @@
 #include "engine/core/Time.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
-#include "run/RunnerRules.h"
-#include "scenes/run/Segments.h"
+#include "run/runner/RunnerRules.h"
+#include "scenes/run/SegmentLayout.h"
+#include "scenes/run/TrackFeatures.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace {
@@ -60,8 +61,8 @@ class PlayerRunnerTest : public runtest::RunFixture {
 };
 
 TEST(RunnerRules, SwipeThresholdsAndDirections) {
-    using runner::Swipe;
-    const float d = runner::MinimumDragFor(1280);
+    using run::runner::Swipe;
+    const float d = run::runner::MinimumDragFor(1280);
     EXPECT_EQ(d, 42.f);  // 1280 / 30 in whole pixels
     struct Case {
         Vector2 drag;
@@ -74,13 +75,14 @@ TEST(RunnerRules, SwipeThresholdsAndDirections) {
         {{60, 59}, Swipe::Right}, {{30, 30}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(runner::ClassifySwipe(c.drag, d), c.swipe) << c.drag.x << ", " << c.drag.y;
+        EXPECT_EQ(run::runner::ClassifySwipe(c.drag, d), c.swipe) << c.drag.x << ", " << c.drag.y;
 }
 
 TEST(RunnerRules, GravityRampStopsAtMinusEightyPointEightyOneAfterSeventyOneFrames) {
     float g = -9.81f;
     int frames = 0;
-    for (float next = runner::StepGravityRamp(g); next != g; next = runner::StepGravityRamp(g)) {
+    for (float next = run::runner::StepGravityRamp(g); next != g;
+         next = run::runner::StepGravityRamp(g)) {
         g = next;
         ++frames;
     }
@@ -89,14 +91,14 @@ TEST(RunnerRules, GravityRampStopsAtMinusEightyPointEightyOneAfterSeventyOneFram
 }
 
 TEST(RunnerRules, RestoreLanes) {
-    EXPECT_EQ(runner::RestoreIndexFromX(0.f, 2), 1);
-    EXPECT_EQ(runner::RestoreIndexFromX(11.f, 0), 2);
-    EXPECT_EQ(runner::RestoreIndexFromX(-11.f, 1), 0);
-    EXPECT_EQ(runner::RestoreIndexFromX(1.f, 0), 0);  // exactly +-1 keeps the previous lane
-    EXPECT_EQ(runner::RestoreIndexFromX(-1.f, 2), 2);
-    EXPECT_EQ(runner::RestoreLaneX(2), 11.f);
-    EXPECT_EQ(runner::RestoreLaneX(0), -11.f);
-    EXPECT_EQ(runner::RestoreLaneX(1), 0.f);
+    EXPECT_EQ(run::runner::RestoreIndexFromX(0.f, 2), 1);
+    EXPECT_EQ(run::runner::RestoreIndexFromX(11.f, 0), 2);
+    EXPECT_EQ(run::runner::RestoreIndexFromX(-11.f, 1), 0);
+    EXPECT_EQ(run::runner::RestoreIndexFromX(1.f, 0), 0);  // exactly +-1 keeps the previous lane
+    EXPECT_EQ(run::runner::RestoreIndexFromX(-1.f, 2), 2);
+    EXPECT_EQ(run::runner::RestoreLaneX(2), 11.f);
+    EXPECT_EQ(run::runner::RestoreLaneX(0), -11.f);
+    EXPECT_EQ(run::runner::RestoreLaneX(1), 0.f);
 }
 
 TEST_F(PlayerRunnerTest, RunsForwardOnTheGroundWithTheGravityRamped) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bots/Autoplay.h"
+#include "bots/RunReport.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -21,21 +23,20 @@
 #include "run/Gui_PlayArea.h"
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/pauseScreen.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/Scenes.h"
-#include "scenes/run/Autoplay.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
 
 using platform::PlayerPrefs;
 
-class RunLoop : public frontendtest::FrontendFixture {
+class RunLoop : public servicetest::ServiceFixture {
   protected:
     explicit RunLoop(bool adverts = true)
-        : FrontendFixture(platform::Settings(nlohmann::json{{"adverts.enabled", adverts}})) {
+        : ServiceFixture(platform::Settings(nlohmann::json{{"adverts.enabled", adverts}})) {
         scenes::RegisterAll(eng_);
     }
     // A returning player (the tutorial done) with `keys` keys, in a fresh run.
@@ -145,7 +146,7 @@ TEST_F(RunLoop, ThePauseButtonHidesWhileTheTutorialHoldsTheGame) {
     StartRun(0, /*tutorialDone=*/false);
     ASSERT_TRUE(HelpController::isHelpOn);
     EXPECT_FALSE(hud()->pauseButtonShown());  // the tutorial is on
-    for (int i = 0; i < 300 && !HelpTriggerScript::frozenAtHint(); ++i) Frames(1);
+    for (int i = 0; i < 300 && !HelpController::frozenAtHint(); ++i) Frames(1);
     ASSERT_TRUE(HelpTriggerScript::showRightHelp);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.f);
     EXPECT_FALSE(hud()->pauseButtonShown());
@@ -231,11 +232,11 @@ TEST_F(RunLoop, AScriptedRunPausesContinuesDiesAndLandsOnTheResultPage) {
 
 // A long headless session on one data dir: run after run, every payout reaches the store.
 TEST_F(RunLoop, ATwentyMinuteAutoplaySessionBanksEveryRun) {
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     eng_.LoadSceneNow("Game_Single_New");
     Frames(20 * 60 * 60);
     nlohmann::json report;
-    scenes::run::FillRunReport(report, bot.get());
+    bots::FillRunReport(report, bot.get());
     ASSERT_TRUE(report.contains("runs"));
     EXPECT_GE(report["runs"].size(), 2u);
     EXPECT_GE(bot->stats().replays, 2);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "bots/Autoplay.h"
+#include "bots/RunReport.h"
 #include "engine/core/Log.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
-#include "scenes/run/Autoplay.h"
 #include "scenes/run/RunScenes.h"
 #include "tests/run/RunTestSupport.h"
 
@@ -61,7 +62,7 @@ TEST_F(RunSceneTest, TheRunnerRunsTheChainRecyclesAndSpeedsUp) {
     Frames(1);
     LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
     builder->AllTracksRandomNum = 0;
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     Seconds(3.f);
     PlyerMStright* r = runner();
     ASSERT_NE(r, nullptr);
@@ -87,7 +88,7 @@ TEST_F(RunSceneTest, TheRunnerRunsTheChainRecyclesAndSpeedsUp) {
     // The chain is continuous: the last segment starts where the one before it ended.
     EXPECT_TRUE(builder->lastTheme->activeSelf());
     nlohmann::json report;
-    scenes::run::FillRunReport(report, bot.get());
+    bots::FillRunReport(report, bot.get());
     ASSERT_TRUE(report.contains("run"));
     EXPECT_EQ(report["run"]["distance"].get<int>(), SmoothFollowCs::distanceTraveled);
     EXPECT_EQ(report["run"]["finalSpeed"].get<float>(), r->PlayerVelocity);
@@ -118,7 +119,7 @@ TEST_F(RunSceneTest, ADeathIsRevivedAtTheRestorePoint) {
 TEST_F(RunSceneTest, RaceSceneRunsOnSegmentTwo) {
     Load(scenes::run::kRaceScene);
     Frames(1);
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     Seconds(20.f);
     ASSERT_NE(runner(), nullptr);
     EXPECT_FALSE(MenuPage::isSinglePlayer);

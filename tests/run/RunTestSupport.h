@@ -1,17 +1,15 @@
 // Shared helpers for the run tests: an engine with the run's subsystems, a preference store of its
-// own, the class-level run state at its program-start values, and small builders (a flat road, a
+// own, every class-level field at its program-start value, and small builders (a flat road, a
 // runner from a character template, a HUD with a countdown text).
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
 #include "missions/missionsScript.h"
@@ -30,46 +29,32 @@
 #include "run/Gui_PlayArea.h"
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
+#include "run/Layers.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
-#include "scenes/run/RunState.h"
+#include "tests/platform/TempFolder.h"
 
 namespace runtest {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-using scenes::run::ResetRunState;
-
 class RunFixture : public ::testing::Test {
   protected:
-    RunFixture()
-        : prefsFile_(TempPrefsFile()), store_(prefsFile_), installed_(store_), eng_(MakeConfig()) {
-        ResetRunState();
+    RunFixture() : store_(prefsFolder_ / "prefs.json"), installed_(store_), eng_(MakeConfig()) {
+        engine::ResetAllClassState();
         eng_.AddSubsystem<engine::PhysicsWorld>();
         eng_.AddSubsystem<engine::TweenSystem>();
         eng_.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Silent);
-        eng_.AddSubsystem<engine::Renderer>();
+        engine::UiLayer::Install(eng_.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng_.resources());
         for (int layer = 0; layer < 32; ++layer)
-            engine::Physics::IgnoreLayerCollision(scenes::run::kRunnerFeetLayer, layer,
-                                                  layer != scenes::run::kGroundLayer);
+            engine::Physics::IgnoreLayerCollision(run::kRunnerFeetLayer, layer,
+                                                  layer != run::kGroundLayer);
     }
-    ~RunFixture() override {
-        ResetRunState();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile_, ec);
-    }
-
-    static std::filesystem::path TempPrefsFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name =
-            info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("run");
-        return std::filesystem::temp_directory_path() /
-               ("lanerush-" + std::to_string(::getpid()) + "-" + name + ".prefs");
-    }
+    ~RunFixture() override { engine::ResetAllClassState(); }
 
     static engine::EngineConfig MakeConfig() {
         engine::EngineConfig c;
@@ -87,7 +72,7 @@ class RunFixture : public ::testing::Test {
     engine::GameObject* Road(float length = 4000.f) {
         engine::GameObject* g = engine::GameObject::Create("Ground");
         g->tag = "Ground";
-        g->layer = scenes::run::kGroundLayer;
+        g->layer = run::kGroundLayer;
         g->transform().setPosition({0, -0.5f, length * 0.5f - 50.f});
         g->AddComponent<engine::BoxCollider>()->setSize({33, 1, length});
         return g;
@@ -126,7 +111,9 @@ class RunFixture : public ::testing::Test {
         return t ? t->text : std::string("<none>");
     }
 
-    std::filesystem::path prefsFile_;
+    // Declared first so that it goes last: the store saves its unsaved changes when it is
+    // destroyed, and the folder takes that file with it.
+    platformtest::TempFolder prefsFolder_;
     platform::PreferenceStore store_;
     platform::PlayerPrefsInstaller installed_;
     engine::Engine eng_;

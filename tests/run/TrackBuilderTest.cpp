@@ -25,7 +25,7 @@ class TrackBuilderTest : public runtest::RunFixture {
         builder->NextTrackPos = start;
         builder->allStartThemes = startArea;
         for (LoopTrackCs::Tracks* copy : {&builder->track1, &builder->track2}) {
-            for (int i = 0; i < track::kSegmentCount; ++i) {
+            for (int i = 0; i < run::track::kSegmentCount; ++i) {
                 GameObject* seg = GameObject::Create("Seg" + std::to_string(i));
                 GameObject* end = GameObject::Create("EndPos");
                 end->transform().SetParent(&seg->transform(), false);
@@ -50,7 +50,7 @@ class TrackBuilderTest : public runtest::RunFixture {
 
     // (copy 1 or 2, segment index) of a placed segment.
     std::pair<int, int> Identify(GameObject* seg) const {
-        for (int i = 0; i < track::kSegmentCount; ++i) {
+        for (int i = 0; i < run::track::kSegmentCount; ++i) {
             if (builder->track1.themes[i].get() == seg) return {1, i};
             if (builder->track2.themes[i].get() == seg) return {2, i};
         }
@@ -234,7 +234,7 @@ TEST_F(TrackBuilderTest, UnknownCharacterFallsBackToPlayerOne) {
 }
 
 TEST(TrackThemes, ChooseSegmentOnAnEmptyListKeepsTheIndex) {
-    const track::SegmentChoice c = track::ChooseSegment(7, 2, 0, {});
+    const run::track::SegmentChoice c = run::track::ChooseSegment(7, 2, 0, {});
     EXPECT_EQ(c.randomTheme, 7);
     EXPECT_EQ(c.numm, 0);
 }

@@ -164,3 +164,48 @@ TEST(EngineRoutines, WaitUntilPolls) {
     e.RunFrame(0.02f);
     EXPECT_TRUE(w->done);
 }
+
+namespace {
+// Schedules more calls from inside a call, and can wipe the whole schedule.
+class Chainer : public Behaviour {
+  public:
+    std::vector<std::uint64_t> hitFrames;
+    void Hit() { hitFrames.push_back(Time::frameCount()); }
+    void Chain() { Invoke("Hit", 0.f); }
+    void Wipe() { Engine::current().scheduler().Clear(); }
+    LR_METHODS(Chainer, {"Hit", &Chainer::Hit}, {"Chain", &Chainer::Chain},
+               {"Wipe", &Chainer::Wipe})
+};
+}  // namespace
+
+TEST(EngineInvoke, ACallScheduledByACallWaitsForTheNextFrame) {
+    Engine e;
+    auto* c = GameObject::Create("c")->AddComponent<Chainer>();
+    c->Invoke("Chain", 0.f);
+    e.RunFrame(0.02f);  // frame 0: Chain runs and schedules Hit with no delay
+    EXPECT_TRUE(c->hitFrames.empty());
+    e.RunFrame(0.02f);
+    EXPECT_EQ(c->hitFrames, std::vector<std::uint64_t>{1});
+}
+
+TEST(EngineInvoke, RepeatingCallsKeepTheirRhythmOnCoarseFrames) {
+    // Due at 0.05, 0.15, 0.25, 0.35 s. Frames of 0.04 s reach them at 0.08, 0.16, 0.28, 0.36: a
+    // rate counted from the late frame instead (0.08 + 0.1 ...) would fire only three times.
+    Engine e;
+    auto* c = GameObject::Create("c")->AddComponent<Chainer>();
+    c->InvokeRepeating("Hit", 0.05f, 0.1f);
+    for (int i = 0; i < 9; ++i) e.RunFrame(0.04f);
+    EXPECT_EQ(c->hitFrames, (std::vector<std::uint64_t>{1, 3, 6, 8}));
+}
+
+TEST(EngineInvoke, ACallThatClearsTheScheduleEndsTheFramesCalls) {
+    Engine e;
+    auto* c = GameObject::Create("c")->AddComponent<Chainer>();
+    c->Invoke("Wipe", 0.f);
+    c->Invoke("Hit", 0.f);
+    c->Invoke("Hit", 0.f);
+    e.RunFrame(0.02f);
+    e.RunFrame(0.02f);
+    EXPECT_TRUE(c->hitFrames.empty());
+    EXPECT_FALSE(c->IsInvoking());
+}

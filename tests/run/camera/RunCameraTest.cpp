@@ -7,8 +7,8 @@
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
-#include "run/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace {
 

@@ -77,11 +77,11 @@ class ContactsFixture : public runtest::RunFixture {
             }
         }
         b->NextTrackPos = scenes::run::Empty("StartEnd", nullptr, {0, 0, 40});
-        const auto& lists = track::ThemeLists();
+        const auto& lists = run::track::ThemeLists();
         for (std::size_t i = 0; i < b->AllTracksDataList.size(); ++i)
             b->AllTracksDataList[i].TrackData = lists[i];
         b->AllTracksRandomNum = 0;
-        GameObject* flight = b->track1.themes[track::kFlightSegment].get();
+        GameObject* flight = b->track1.themes[run::track::kFlightSegment].get();
         for (int i = 0; i < 2; ++i) {
             GameObject* road = GameObject::Create("FlightRoad");
             road->transform().SetParent(&flight->transform(), false);
@@ -92,7 +92,7 @@ class ContactsFixture : public runtest::RunFixture {
         }
         const auto clip =
             engine::AudioClip::FromFloat("coin", std::vector<float>(22050, 0.1f), 1, 22050);
-        for (int i = 0; i < pickup::kCoinSoundPlayers; ++i) {
+        for (int i = 0; i < run::pickup::kCoinSoundPlayers; ++i) {
             auto* src = GameObject::Create("CoinSound")->AddComponent<engine::AudioSource>();
             src->playOnAwake = false;
             src->clip = clip;

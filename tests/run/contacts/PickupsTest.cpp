@@ -1,5 +1,6 @@
 // The runner's pickups: coins and their sound players, the coin doubler and the mystery box, keys,
 // mission items with missions off and on, the magnet and the letter effect.
+#include <limits>
 #include <optional>
 
 #include "run/PickupRules.h"
@@ -13,18 +14,19 @@ using platform::PlayerPrefs;
 
 TEST(PickupRules, CoinSoundsCycleFifteenPlayersAndCountersFollowTheTag) {
     int player = 0;
-    for (int i = 0; i < 14; ++i) player = pickup::NextCoinSound(player);
+    for (int i = 0; i < 14; ++i) player = run::pickup::NextCoinSound(player);
     EXPECT_EQ(player, 14);
-    EXPECT_EQ(pickup::NextCoinSound(14), 0);
-    EXPECT_EQ(pickup::CoinGain(false), 1);
-    EXPECT_EQ(pickup::CoinGain(true), 2);
-    EXPECT_EQ(pickup::ItemCounterKey("Umbrella"), std::optional<std::string_view>("umbrellas"));
-    EXPECT_EQ(pickup::ItemCounterKey("Star"), std::optional<std::string_view>("Stars"));
-    EXPECT_EQ(pickup::ItemCounterKey("Coin"), std::nullopt);
-    EXPECT_EQ(pickup::MissionItemKind({4, 7}, 2), 7);
-    EXPECT_EQ(pickup::MissionItemKind({4, 7}, 3), std::nullopt);  // past the table
-    EXPECT_EQ(pickup::MissionItemKind({}, 1), std::nullopt);      // table never built
-    EXPECT_EQ(pickup::MissionItemKind({4}, 0), std::nullopt);
+    EXPECT_EQ(run::pickup::NextCoinSound(14), 0);
+    EXPECT_EQ(run::pickup::CoinGain(false), 1);
+    EXPECT_EQ(run::pickup::CoinGain(true), 2);
+    EXPECT_EQ(run::pickup::ItemCounterKey("Umbrella"),
+              std::optional<std::string_view>("umbrellas"));
+    EXPECT_EQ(run::pickup::ItemCounterKey("Star"), std::optional<std::string_view>("Stars"));
+    EXPECT_EQ(run::pickup::ItemCounterKey("Coin"), std::nullopt);
+    EXPECT_EQ(run::pickup::MissionItemKind({4, 7}, 2), 7);
+    EXPECT_EQ(run::pickup::MissionItemKind({4, 7}, 3), std::nullopt);  // past the table
+    EXPECT_EQ(run::pickup::MissionItemKind({}, 1), std::nullopt);      // table never built
+    EXPECT_EQ(run::pickup::MissionItemKind({4}, 0), std::nullopt);
 }
 
 class PickupsTest : public contacts_test::ContactsFixture {
@@ -63,10 +65,10 @@ TEST_F(PickupsTest, CoinReactivatesAtHalfASecondAndNotWhileHalted) {
 }
 
 TEST_F(PickupsTest, CoinSoundPlayersCycleZeroToFourteenAtATenth) {
-    for (int i = 0; i < pickup::kCoinSoundPlayers + 1; ++i) {
-        const int expected = i % pickup::kCoinSoundPlayers;
+    for (int i = 0; i < run::pickup::kCoinSoundPlayers + 1; ++i) {
+        const int expected = i % run::pickup::kCoinSoundPlayers;
         EXPECT_EQ(runner->CsoundCount, expected);
-        if (i < pickup::kCoinSoundPlayers) {
+        if (i < run::pickup::kCoinSoundPlayers) {
             EXPECT_FALSE(Player(expected).isPlaying()) << i;
         }
         Touch("Coin", "Coin");
@@ -201,6 +203,28 @@ TEST_F(PickupsTest, KeysAlwaysAddToTheStore) {
     Touch("Key", "Key");
     EXPECT_EQ(PlayerPrefs::GetInt("Keys", 0), 5);
     EXPECT_EQ(missions->currentCount, 9);
+}
+
+// At the top of the 32-bit range a pickup keeps the count there instead of wrapping negative.
+TEST_F(PickupsTest, CountsStopAtTheLargestValue) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerPrefs::SetInt("Keys", kMax - 1);
+    Touch("Key", "Key");
+    EXPECT_EQ(PlayerPrefs::GetInt("Keys", 0), kMax);
+    Touch("Key", "Key");
+    EXPECT_EQ(PlayerPrefs::GetInt("Keys", 0), kMax);
+
+    MissionFor("Hat");
+    PlayerPrefs::SetInt("hats", kMax);
+    Touch("Hat", "Hat");
+    EXPECT_EQ(PlayerPrefs::GetInt("hats", 0), kMax);
+
+    hud->Coins = kMax - 500;
+    Touch("Mysterybox", "Mysterybox");
+    EXPECT_EQ(hud->Coins, kMax);
+    Touch("Coin", "Coin");
+    EXPECT_EQ(hud->Coins, kMax);
+    EXPECT_EQ(TextOf(hud->coinsTxt), std::to_string(kMax));
 }
 
 TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheLatestPickup) {

@@ -213,7 +213,7 @@ TEST_F(PowerUpsTest, ADeadRunnerLiesWhereItFellAndMeetsNothing) {
 TEST_F(PowerUpsTest, Box005OnTheRoadStopsTheRunner) {
     // A solid block on the ground layer meets the runner's feet.
     GameObject* box = scenes::run::Empty("Box005", nullptr, {0, 1.f, RunnerZ() + 30.f});
-    box->layer = scenes::run::kGroundLayer;
+    box->layer = run::kGroundLayer;
     scenes::run::AddBox(box, false, {0, 0, 0}, {33, 2, 2});
     Seconds(1.f);
     EXPECT_TRUE(Dead());

@@ -6,18 +6,20 @@
 #include <set>
 #include <string>
 
+#include "bots/Autoplay.h"
+#include "bots/PickupTally.h"
+#include "bots/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/missionsScript.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "run/trackobjects/MovingObstacle.h"
 #include "run/trackobjects/Obstacle.h"
 #include "run/trackobjects/RoatatCoinSet.h"
 #include "run/trackobjects/jumpingObject.h"
-#include "scenes/run/Autoplay.h"
-#include "scenes/run/PickupTally.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/run/Segments.h"
 #include "tests/run/RunTestSupport.h"
@@ -134,7 +136,7 @@ TEST_F(RunSceneContentTest, EverySegmentCarriesWhatItsContactsNeed) {
 }
 
 TEST_F(RunSceneContentTest, TheRunnersBodyIsThePlayerAndItsFeetAndProbeFollowItsLane) {
-    scenes::run::SetRunCollisionMatrix();
+    run::SetRunCollisionMatrix();
     Road();
     PlyerMStright* r = Runner();
     Frames(130);  // past the start's idle
@@ -159,9 +161,9 @@ TEST_F(RunSceneContentTest, TheRunnersBodyIsThePlayerAndItsFeetAndProbeFollowIts
 
 TEST_F(RunSceneContentTest, AutoplayCollectsCoinsAndPowerUpsAndSurvives) {
     Load(scenes::run::kSingleRunScene);
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     Seconds(240.f);
-    const scenes::run::PickupTally* tally = bot->tally();
+    const bots::PickupTally* tally = bot->tally();
     ASSERT_NE(tally, nullptr);
     EXPECT_GT(tally->count("Coin"), 300);
     EXPECT_GE(tally->count("Booster") + tally->count("Magnet") + tally->count("CoinDoubler"), 1);
@@ -170,7 +172,7 @@ TEST_F(RunSceneContentTest, AutoplayCollectsCoinsAndPowerUpsAndSurvives) {
     EXPECT_GE(Gui_PlayArea::gui->Coins, tally->count("Coin"));  // a doubler or a box adds more
 
     nlohmann::json report;
-    scenes::run::FillRunReport(report, bot.get());
+    bots::FillRunReport(report, bot.get());
     EXPECT_EQ(report["run"]["pickups"]["Coin"].get<int>(), tally->count("Coin"));
     EXPECT_EQ(report["run"]["coins"].get<int>(), Gui_PlayArea::gui->Coins);
     EXPECT_GE(report["run"]["powerUps"].get<int>(), 1);
@@ -181,7 +183,7 @@ TEST_F(RunSceneContentTest, TheRaceFinishLineEndsTheRace) {
     GameObject* finish = GameObject::FindWithTag("TheEnd");
     ASSERT_NE(finish, nullptr);
     EXPECT_NEAR(finish->transform().position().z, scenes::run::kRaceFinishZ, 1e-3f);
-    auto bot = scenes::run::InstallAutoplay(eng_);
+    auto bot = bots::InstallAutoplay(eng_);
     Seconds(scenes::run::kRaceFinishZ / 45.f + 5.f);
     PlyerMStright* r = runner();
     ASSERT_NE(r, nullptr);

@@ -173,13 +173,13 @@ TEST_F(CoinCheckTest, RowLeavesTheWaterInTenUnitStepsUnlessSomethingWasHit) {
         GameObject* ground = nullptr;
         if (c.groundUnderRow) {
             ground = Zone("Ground", {5, 0.5f, 20}, {10, 1, 10}, false);  // y 0 .. 1
-            ground->layer = scenes::run::kGroundLayer;
+            ground->layer = run::kGroundLayer;
         }
         GameObject* row = GameObject::Create("CoinRow");
         row->transform().setPosition({5, 3, 20});
         GameObject* probe = Probe("CoinCheck", "Untagged", {5, 3, 20}, {2, 2, 2}, row);
         GameObject* foot = GameObject::Create("Foot");
-        foot->layer = scenes::run::kRunnerFeetLayer;
+        foot->layer = run::kRunnerFeetLayer;
         foot->transform().SetParent(&probe->transform(), false);
         foot->transform().setLocalPosition({0, -2.25f, 0});  // y 0.5 .. 1
         foot->AddComponent<engine::BoxCollider>()->setSize({2, 0.5f, 2});

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "frontend/SoundManager.h"
 #include "run/Gui_PlayArea.h"
+#include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "run/trackobjects/MovingObstacle.h"
@@ -376,17 +377,16 @@ TEST_F(KillObjTriggerTest, GroundOrWaterKillsTheRunningRunnerWithItsSound) {
 // of its own, on a layer that meets only the ground and the water. It kills in water and stays out
 // of the runner's contacts (a door passed on the way opens once, not twice).
 TEST_F(KillObjTriggerTest, ProbeOnTheRunnerDiesInWaterAndLeavesTheRunnersContactsAlone) {
-    constexpr int kKillLayer = 10, kWaterLayer = 11;
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics::IgnoreLayerCollision(
-            kKillLayer, layer, layer != scenes::run::kGroundLayer && layer != kWaterLayer);
+            run::kKillProbeLayer, layer, layer != run::kGroundLayer && layer != run::kWaterLayer);
     Road();
     Gui_PlayArea* hud = Hud();
     hud->waterSoundFail = Clip("waterFail");
     PlyerMStright* runner = Runner(0.f);
 
     GameObject* probe = GameObject::Create("KillProbe");
-    probe->layer = kKillLayer;
+    probe->layer = run::kKillProbeLayer;
     probe->transform().SetParent(&runner->transform(), false);
     probe->transform().setLocalPosition({0, -1.5f, 3});  // chest height, over the road
     auto* box = probe->AddComponent<engine::BoxCollider>();
@@ -409,7 +409,7 @@ TEST_F(KillObjTriggerTest, ProbeOnTheRunnerDiesInWaterAndLeavesTheRunnersContact
     opener->AddComponent<DoorObj>()->TimeToOpen = 0.5f;
 
     GameObject* water = Zone("Fluid", {0, 1.5f, 70}, {33, 3, 20});  // z 60 .. 80
-    water->layer = kWaterLayer;
+    water->layer = run::kWaterLayer;
 
     for (int i = 0; i < 200 && !runner->StopRun; ++i) Steps(1);
     ASSERT_TRUE(runner->StopRun);

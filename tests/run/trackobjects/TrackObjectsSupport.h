@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "run/LoopTrackCs.h"
-#include "run/PlyerMStright.h"
+#include "run/runner/PlyerMStright.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace trackobjects_test {

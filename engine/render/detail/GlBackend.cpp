@@ -1,0 +1,556 @@
+#include "engine/render/detail/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/ClipSpace.h"
+#include "engine/render/detail/GlShaders.h"
+
+namespace engine {
+
+struct GlBackend::GlMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    std::uint32_t revision = 0;
+    std::shared_ptr<bool> life;
+};
+
+struct GlBackend::GlTex {
+    GLuint texture = 0, fbo = 0, depth = 0;
+    int width = 0, height = 0;
+    std::uint32_t revision = 0;
+    std::shared_ptr<bool> life;
+};
+
+struct GlBackend::Programs {
+    GLuint mesh = 0, ui = 0;
+    GLint viewProj = -1, cameraPos = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1,
+          fogMode = -1, fogColor = -1, fogParams = -1, meshTex = -1;
+    GLint uiProj = -1, uiTex = -1;
+};
+
+namespace {
+
+GLuint Compile(GLenum type, const char* src, std::string& error) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader compile failed: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string& error) {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("shader link failed: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void ApplySampling(const Texture& t, bool hasMips) {
+    const bool linear = t.filterMode == FilterMode::Bilinear;
+    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
+    const GLint min =
+        hasMips ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+    const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+std::unique_ptr<GlBackend> GlBackend::Create(std::unique_ptr<GlSurface> surface,
+                                             RenderBackendKind kind, std::string& error) {
+    if (!surface || !surface->MakeCurrent()) {
+        error = "no current GL context";
+        return nullptr;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is needed, the context offers " +
+                std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10);
+        return nullptr;
+    }
+    std::unique_ptr<GlBackend> b(new GlBackend(std::move(surface), kind));
+    if (!b->Init(error)) return nullptr;
+    return b;
+}
+
+GlBackend::GlBackend(std::unique_ptr<GlSurface> surface, RenderBackendKind kind)
+    : surface_(std::move(surface)), kind_(kind), programs_(std::make_unique<Programs>()) {}
+
+bool GlBackend::Init(std::string& error) {
+    Programs& p = *programs_;
+    p.mesh = Link(glsl::kMeshVertex, glsl::kMeshFragment, error);
+    if (!p.mesh) return false;
+    p.ui = Link(glsl::kUiVertex, glsl::kUiFragment, error);
+    if (!p.ui) return false;
+    p.viewProj = glGetUniformLocation(p.mesh, "uViewProj");
+    p.cameraPos = glGetUniformLocation(p.mesh, "uCameraPos");
+    p.lit = glGetUniformLocation(p.mesh, "uLit");
+    p.lightDir = glGetUniformLocation(p.mesh, "uLightDir");
+    p.lightColor = glGetUniformLocation(p.mesh, "uLightColor");
+    p.ambient = glGetUniformLocation(p.mesh, "uAmbient");
+    p.fogMode = glGetUniformLocation(p.mesh, "uFogMode");
+    p.fogColor = glGetUniformLocation(p.mesh, "uFogColor");
+    p.fogParams = glGetUniformLocation(p.mesh, "uFogParams");
+    p.meshTex = glGetUniformLocation(p.mesh, "uTex");
+    p.uiProj = glGetUniformLocation(p.ui, "uProj");
+    p.uiTex = glGetUniformLocation(p.ui, "uTex");
+    glUseProgram(p.mesh);
+    glUniform1i(p.meshTex, 0);
+    glUseProgram(p.ui);
+    glUniform1i(p.uiTex, 0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    constexpr GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+
+    quadMeshId_ = Mesh::Primitive(PrimitiveType::Quad)->assetId();
+    glFrontFace(GL_CW);  // see ClipSpace.h: clockwise seen from the front
+    glCullFace(GL_BACK);
+    const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    renderer_ = std::string(r ? r : "?") + ", GL " + (v ? v : "?");
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "GL error " + std::to_string(e) + " while setting up";
+        return false;
+    }
+    return true;
+}
+
+GlBackend::~GlBackend() {
+    if (!surface_ || !surface_->MakeCurrent()) return;  // context gone: the driver frees it all
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : textures_) {
+        glDeleteTextures(1, &t.texture);
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    }
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteVertexArrays(1, &uiVao_);
+    if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
+    if (frameColor_) glDeleteRenderbuffers(1, &frameColor_);
+    if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
+    glDeleteProgram(programs_->mesh);
+    glDeleteProgram(programs_->ui);
+}
+
+std::string GlBackend::description() const {
+    return surface_->name() + ": " + renderer_;
+}
+
+const GlBackend::GlMesh& GlBackend::MeshFor(const Mesh& mesh) {
+    GlMesh& m = meshes_[mesh.assetId()];
+    if (m.vao && m.revision == mesh.revision()) return m;
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+        m.life = mesh.lifeToken();
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        constexpr GLsizei vs = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        for (GLuint a = 3; a <= 11; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size() * sizeof(Vertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 GLsizeiptr(mesh.triangles().size() * sizeof(std::uint32_t)),
+                 mesh.triangles().data(), GL_STATIC_DRAW);
+    m.indexCount = static_cast<GLsizei>(mesh.triangles().size());
+    m.revision = mesh.revision();
+    stateTouched_ = true;
+    return m;
+}
+
+GlBackend::GlTex& GlBackend::TargetFor(const RenderTexture& rt) {
+    GlTex& t = textures_[rt.assetId()];
+    if (t.texture && t.width == rt.width() && t.height == rt.height()) return t;
+    // Allocation may happen in the middle of a pass; the pass's framebuffer stays bound.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!t.texture) {
+        glGenTextures(1, &t.texture);
+        glGenFramebuffers(1, &t.fbo);
+        glGenRenderbuffers(1, &t.depth);
+        t.life = rt.lifeToken();
+    }
+    t.width = rt.width();
+    t.height = rt.height();
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    // Starts from the texture's memory pixels, so a target read before any drawing is defined.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rt.pixels().data());
+    ApplySampling(rt, false);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("Render texture ", t.width, "x", t.height, " is not usable as a target");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    t.revision = rt.revision();
+    stateTouched_ = true;
+    return t;
+}
+
+GLuint GlBackend::TextureFor(const Texture* tex) {
+    if (!tex) return white_;
+    if (tex->isRenderTarget()) return TargetFor(static_cast<const RenderTexture&>(*tex)).texture;
+    GlTex& t = textures_[tex->assetId()];
+    if (t.texture && t.revision == tex->revision()) return t.texture;
+    if (!t.texture) {
+        glGenTextures(1, &t.texture);
+        t.life = tex->lifeToken();
+    }
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, tex->pixels().data());
+    // Mipmaps of non-power-of-two textures are fine in GL 3.3; they only cost memory.
+    const bool mips = tex->mipmaps;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampling(*tex, mips);
+    t.width = tex->width();
+    t.height = tex->height();
+    t.revision = tex->revision();
+    stateTouched_ = true;
+    return t.texture;
+}
+
+void GlBackend::EnsureFrameTarget(int w, int h) {
+    if (frameFbo_ && w == frameW_ && h == frameH_) return;
+    if (!frameFbo_) {
+        glGenFramebuffers(1, &frameFbo_);
+        glGenRenderbuffers(1, &frameColor_);
+        glGenRenderbuffers(1, &frameDepth_);
+    }
+    frameW_ = w;
+    frameH_ = h;
+    glBindRenderbuffer(GL_RENDERBUFFER, frameColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              frameDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("GL: the frame target of ", w, "x", h, " is incomplete");
+}
+
+void GlBackend::BeginFrame(int width, int height) {
+    EnsureFrameTarget(std::max(1, width), std::max(1, height));
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glViewport(0, 0, frameW_, frameH_);
+    // Anything not covered by a camera is black, like an empty screen.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::DrawScene(const FrameData& frame) {
+    if (!frame.instances.empty()) {
+        const std::size_t bytes = frame.instances.size() * sizeof(InstanceData);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        if (bytes > instanceBytes_) {
+            instanceBytes_ = bytes * 3 / 2;
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceBytes_), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), frame.instances.data());
+    }
+    for (const CameraPass& pass : frame.passes) DrawPass(frame, pass);
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
+    const Programs& p = *programs_;
+    if (pass.target) {
+        const GlTex& t = TargetFor(*pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    }
+    const Rect& v = pass.viewport;
+    glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = 0;
+    if (pass.clear == CameraClearFlags::SolidColor || pass.clear == CameraClearFlags::Skybox) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.f);
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (pass.clear == CameraClearFlags::Depth) {
+        clear = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.batchCount == 0) return;
+
+    glUseProgram(p.mesh);
+    const Matrix4 vp = pass.projection * pass.view;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
+    glUniform3f(p.cameraPos, pass.position.x, pass.position.y, pass.position.z);
+    const LightingData& l = pass.lighting;
+    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
+    glUniform3f(p.lightColor, l.light.r, l.light.g, l.light.b);
+    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform1i(p.fogMode, l.fogMode);
+    glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    // Remembered state, so that only changes reach the driver.
+    int lit = -1, blend = -1, cull = -1;
+    GLuint boundTex = 0;
+    const GlMesh* boundMesh = nullptr;
+    for (std::uint32_t i = 0; i < pass.batchCount; ++i) {
+        const DrawBatch& b = frame.batches[pass.firstBatch + i];
+        const int wantBlend = static_cast<int>(b.blend);
+        if (wantBlend != blend) {
+            blend = wantBlend;
+            if (b.blend == BlendMode::Opaque) {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            } else {
+                glEnable(GL_BLEND);
+                glDepthMask(GL_FALSE);
+                if (b.blend == BlendMode::Additive)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                        GL_ONE_MINUS_SRC_ALPHA);
+            }
+            // Additive effects fade to nothing in fog rather than to the fog colour.
+            const Color fc = b.blend == BlendMode::Additive ? Color::Black() : l.fogColor;
+            glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
+        }
+        const int wantLit = b.shader == ShaderKind::Lit ? 1 : 0;
+        if (wantLit != lit) glUniform1i(p.lit, lit = wantLit);
+        // Flat quads (sprites, texts, particles) are seen from both sides.
+        const int wantCull = b.mesh->assetId() == quadMeshId_ ? 0 : 1;
+        if (wantCull != cull) {
+            if ((cull = wantCull))
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
+        stateTouched_ = false;
+        const GLuint tex = TextureFor(b.texture);
+        const GlMesh& m = MeshFor(*b.mesh);
+        if (stateTouched_) {  // an upload rebound texture or vertex array
+            boundTex = 0;
+            boundMesh = nullptr;
+        }
+        if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
+        if (&m != boundMesh) glBindVertexArray(m.vao);
+        boundMesh = &m;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        constexpr GLsizei st = sizeof(InstanceData);
+        const std::size_t base = std::size_t(b.firstInstance) * sizeof(InstanceData);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(
+                3 + c, 4, GL_FLOAT, GL_FALSE, st,
+                Offset(base + offsetof(InstanceData, model) + c * sizeof(Vector4)));
+        glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, st,
+                              Offset(base + offsetof(InstanceData, normal0)));
+        glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, st,
+                              Offset(base + offsetof(InstanceData, normal1)));
+        glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, st,
+                              Offset(base + offsetof(InstanceData, normal2)));
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, st,
+                              Offset(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, st,
+                              Offset(base + offsetof(InstanceData, uvST)));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(b.instanceCount));
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawUi(const UiList& list, float w, float h) {
+    if (list.batches.empty()) return;
+    const Programs& p = *programs_;
+    glUseProgram(p.ui);
+    const Matrix4 proj = clipspace::ScreenPixels(w, h);
+    glUniformMatrix4fv(p.uiProj, 1, GL_FALSE, &proj[0][0]);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const std::size_t bytes = list.vertices.size() * sizeof(UiVertex);
+    if (bytes > uiBytes_) {
+        uiBytes_ = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), list.vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    GLuint bound = 0;
+    for (const UiBatch& b : list.batches) {
+        stateTouched_ = false;
+        const GLuint tex = TextureFor(b.texture);
+        if (stateTouched_) {
+            bound = 0;
+            glBindVertexArray(uiVao_);
+        }
+        if (tex != bound) glBindTexture(GL_TEXTURE_2D, bound = tex);
+        glDrawArrays(GL_TRIANGLES, GLint(b.firstVertex), GLsizei(b.vertexCount));
+    }
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawOverlay(const UiList& list) {
+    if (list.batches.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glViewport(0, 0, frameW_, frameH_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawUi(list, float(frameW_), float(frameH_));
+    glDisable(GL_BLEND);
+}
+
+std::shared_ptr<Texture> GlBackend::ReadFrame() {
+    if (!frameFbo_) return nullptr;
+    auto out = std::make_shared<Texture>(frameW_, frameH_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frameW_, frameH_, GL_RGBA, GL_UNSIGNED_BYTE, out->mutablePixels().data());
+    auto& px = out->mutablePixels();
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screen has no transparency
+    out->MarkChanged();
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    return out;
+}
+
+void GlBackend::Present() {
+    if (surface_->onScreen()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, frameW_, frameH_, 0, 0, frameW_, frameH_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    surface_->Swap();
+    if (++frames_ % 120 == 0) Sweep();
+}
+
+bool GlBackend::ReadPixels(RenderTexture& target) {
+    const GlTex& t = TargetFor(target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Written without MarkChanged(): the GPU copy is the source of these pixels already.
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, target.mutablePixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlBackend::Blit(const Texture& source, RenderTexture& target) {
+    const GlTex& t = TargetFor(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.width, t.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    UiList quad;
+    quad.AddRect(&source, Rect{0, 0, float(t.width), float(t.height)}, Vector4{0, 0, 1, 1},
+                 Vector4{1, 1, 1, 1});
+    DrawUi(quad, float(t.width), float(t.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glViewport(0, 0, frameW_, frameH_);
+}
+
+void GlBackend::Sweep() {
+    std::erase_if(meshes_, [](const auto& kv) {
+        const GlMesh& m = kv.second;
+        if (m.life && *m.life) return false;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+        return true;
+    });
+    std::erase_if(textures_, [](const auto& kv) {
+        const GlTex& t = kv.second;
+        if (t.life && *t.life) return false;
+        glDeleteTextures(1, &t.texture);
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        return true;
+    });
+}
+
+}  // namespace engine

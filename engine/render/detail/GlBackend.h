@@ -1,0 +1,71 @@
+// GlBackend — the OpenGL 3.3 core back end (private to the render module).
+//
+// Draws every frame into its own framebuffer object, then (on a window) copies it to the screen.
+// Meshes and textures are mirrored on the GPU by asset id and revision; copies of freed assets are
+// deleted by a sweep every few seconds. Opaque batches arrive sorted by state, so each batch costs
+// one instanced draw and state changes only when the batch's state differs from the previous one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/detail/GlSurface.h"
+
+namespace engine {
+
+class GlBackend final : public RenderBackend {
+  public:
+    // Null (with `error`) when the context cannot run the shaders.
+    static std::unique_ptr<GlBackend> Create(std::unique_ptr<GlSurface> surface,
+                                             RenderBackendKind kind, std::string& error);
+    ~GlBackend() override;
+
+    RenderBackendKind kind() const override { return kind_; }
+    bool draws() const override { return true; }
+    std::string description() const override;
+
+    void BeginFrame(int width, int height) override;
+    void DrawScene(const FrameData& frame) override;
+    void DrawOverlay(const UiList& list) override;
+    std::shared_ptr<Texture> ReadFrame() override;
+    void Present() override;
+    bool ReadPixels(RenderTexture& target) override;
+    void Blit(const Texture& source, RenderTexture& target) override;
+
+    struct GlMesh;
+    struct GlTex;
+    struct Programs;
+
+  private:
+    GlBackend(std::unique_ptr<GlSurface> surface, RenderBackendKind kind);
+    bool Init(std::string& error);
+    const GlMesh& MeshFor(const Mesh& mesh);
+    unsigned TextureFor(const Texture* tex);
+    GlTex& TargetFor(const RenderTexture& rt);
+    void EnsureFrameTarget(int w, int h);
+    void DrawPass(const FrameData& frame, const struct CameraPass& pass);
+    void DrawUi(const UiList& list, float w, float h);
+    void Sweep();
+
+    std::unique_ptr<GlSurface> surface_;
+    RenderBackendKind kind_;
+    std::unique_ptr<Programs> programs_;
+    std::unordered_map<std::uint64_t, GlMesh> meshes_;
+    std::unordered_map<std::uint64_t, GlTex> textures_;
+    std::uint64_t quadMeshId_ = 0;
+    unsigned white_ = 0;
+    unsigned instanceVbo_ = 0;
+    std::size_t instanceBytes_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    std::size_t uiBytes_ = 0;
+    unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
+    int frameW_ = 0, frameH_ = 0;
+    std::uint64_t frames_ = 0;
+    bool stateTouched_ = false;  // set by uploads, which rebind textures and vertex arrays
+    std::string renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "scenes/frontend/MenuScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "frontend/EnableMenuObj.h"
+#include "frontend/MenuPage.h"
+#include "frontend/playButtonScript.h"
+#include "run/loopTrackMenuCs.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/frontend/Widgets.h"
+#include "scenes/media/SoundEffects.h"
+#include "scenes/run/Characters.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using frontend::Box;
+using frontend::Button3D;
+using frontend::Label3D;
+
+constexpr float kButtonPlane = -5.f;  // z of the buttons, seven units in front of the camera
+constexpr float kRoadTop = -3.6f;     // below the lowest button on the button plane
+constexpr float kPieceLength = 400.f;
+
+// One treadmill piece: road, lane lines and verges, centred on its own origin.
+GameObject* RoadPiece(const std::string& name, float z) {
+    GameObject* piece = GameObject::Create(name);
+    piece->transform().setPosition({0, 0, z});
+    Box("Road", {0, kRoadTop - 0.1f, 0}, {7, 0.2f, kPieceLength}, Color{0.32f, 0.30f, 0.34f},
+        &piece->transform());
+    for (float x : {-1.15f, 1.15f})
+        for (int dash = 0; dash < 40; ++dash)
+            Box("Dash", {x, kRoadTop + 0.01f, -kPieceLength / 2 + 5 + dash * 10.f},
+                {0.14f, 0.02f, 4}, Color{0.95f, 0.93f, 0.85f}, &piece->transform());
+    for (float x : {-3.7f, 3.7f})
+        Box("Kerb", {x, kRoadTop, 0}, {0.4f, 0.35f, kPieceLength}, Color{0.85f, 0.2f, 0.2f},
+            &piece->transform());
+    return piece;
+}
+
+GameObject* Treadmill() {
+    GameObject* a = RoadPiece("TrackPiece0", 0);
+    GameObject* b = RoadPiece("TrackPiece1", kPieceLength);
+    GameObject* runner = run::BuildShowcaseFigure(1, true);
+    runner->transform().setPosition({0, kRoadTop + 0.9f, 8});
+    runner->transform().setEulerAngles({0, 180, 0});  // running toward the camera
+    auto* loop = GameObject::Create("MenuTrack")->AddComponent<loopTrackMenuCs>();
+    loop->Player = runner;
+    loop->TrackGroup2 = {a, b};
+    return runner;
+}
+
+void Backdrop(MenuPage& page) {
+    page.sky = Box("Sky", {0, 20, 160}, {900, 500, 1}, Color{0.42f, 0.66f, 0.92f});
+    Box("Grass", {0, kRoadTop - 0.25f, 150}, {600, 0.2f, 400}, Color{0.33f, 0.64f, 0.30f});
+    for (int i = 0; i < 6; ++i) {
+        const float x = (i % 2 ? 1.f : -1.f) * (14.f + 9.f * (i / 2));
+        Box("Hill", {x, kRoadTop + 2, 90.f + 25.f * i}, {18, 8, 18}, Color{0.26f, 0.52f, 0.30f});
+    }
+}
+
+GameObject* Title() {
+    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.22f, frontend::kGold);
+    Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.05f, -4}, 0.045f, Color::White());
+    return title;
+}
+
+// The page's own object: a big coin beside the title, which the page tilts every frame.
+GameObject* PageEmblem() {
+    GameObject* emblem = GameObject::Create("MenuPage");
+    emblem->transform().setPosition({-5.2f, 1.0f, -3.5f});
+    GameObject* coin = GameObject::Create("MenuCoin");
+    coin->transform().SetParent(&emblem->transform(), false);
+    coin->transform().setLocalEulerAngles({90, 0, 0});
+    coin->transform().setLocalScale({0.9f, 0.08f, 0.9f});
+    coin->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Primitive(engine::PrimitiveType::Cylinder),
+        engine::Material::Lit(frontend::kGold));
+    return emblem;
+}
+
+void SettingsPanel(MenuPage& page) {
+    GameObject* patch = Box("settingsPatch", {0, 0.6f, kButtonPlane - 0.4f}, {30, 14, 0.05f},
+                            Color{0.02f, 0.03f, 0.08f, 0.7f});
+    patch->SetActive(false);
+    page.settingsPatch = patch;
+
+    GameObject* pop = GameObject::Create("SettingsPop");
+    pop->transform().setPosition({0, MenuPage::kSettingsAway, kButtonPlane - 0.6f});
+    pop->AddComponent<engine::BoxCollider>()->setSize({6.4f, 4.4f, 0.1f});  // blocks taps behind
+    Box("SettingsBoard", {0, 0, 0}, {6.4f, 4.4f, 0.1f}, Color{0.14f, 0.20f, 0.36f},
+        &pop->transform());
+    Label3D("SettingsTitle", "SETTINGS", {0, 1.7f, -0.1f}, 0.12f, frontend::kGold,
+            &pop->transform());
+    page.audioBtn = Button3D({.name = "mute",
+                              .label = "SOUND",
+                              .position = {-1.5f, 0.7f, -0.15f},
+                              .size = {3.6f, 1.5f, 0.2f},
+                              .face = frontend::kBlue,
+                              .labelSize = 0.2f,
+                              .focusOrder = 20,
+                              .parent = &pop->transform()});
+    page.MgBtn = Button3D({.name = "MG",
+                           .label = "MORE GAMES",
+                           .position = {1.5f, 0.7f, -0.15f},
+                           .size = {3.6f, 1.5f, 0.2f},
+                           .face = frontend::kOrange,
+                           .labelSize = 0.16f,
+                           .focusOrder = 21,
+                           .parent = &pop->transform()});
+    int order = 22;
+    float x = -2.1f;
+    for (const char* name : {"MusicVol", "SfxVol", "Fullscreen"}) {
+        Button3D({.name = name,
+                  .label = "",
+                  .position = {x, -0.75f, -0.15f},
+                  .size = {1.9f, 0.8f, 0.2f},
+                  .face = frontend::kPurple,
+                  .focusOrder = order++,
+                  .parent = &pop->transform()});
+        x += 2.1f;
+    }
+    Button3D({.name = "sttingClose",
+              .label = "X",
+              .position = {2.85f, 1.85f, -0.15f},
+              .size = {0.7f, 0.7f, 0.2f},
+              .face = frontend::kRed,
+              .labelSize = 0.12f,
+              .focusOrder = 30,
+              .backKey = true,
+              .parent = &pop->transform()});
+    pop->SetActive(false);
+    page.SettingsPop = pop;
+}
+
+void MainButtons(MenuPage& page, bool withMissions) {
+    GameObject* play = Button3D({.name = "PlayButton",
+                                 .label = "PLAY",
+                                 .position = {0, -1.2f, kButtonPlane},
+                                 .size = {3.4f, 1.1f, 0.3f},
+                                 .face = frontend::kGreen,
+                                 .labelSize = 0.16f,
+                                 .focusOrder = 0});
+    auto* pulse = play->AddComponent<playButtonScript>();
+    pulse->col1 = Color{0.55f, 1.f, 0.55f};
+    pulse->scale = true;
+    page.allElements.emplace_back(play);
+    int order = 1;
+    if (withMissions)
+        page.allElements.emplace_back(Button3D({.name = "Missions",
+                                                .label = "MISSIONS",
+                                                .position = {0, -2.45f, kButtonPlane},
+                                                .size = {2.6f, 0.8f, 0.3f},
+                                                .face = frontend::kPurple,
+                                                .labelSize = 0.06f,
+                                                .focusOrder = order++}));
+    page.allElements.emplace_back(Button3D({.name = "ach",
+                                            .label = "AWARDS",
+                                            .position = {-4.6f, -2.45f, kButtonPlane},
+                                            .size = {2.2f, 0.8f, 0.3f},
+                                            .face = frontend::kOrange,
+                                            .labelSize = 0.06f,
+                                            .focusOrder = order++}));
+    page.allElements.emplace_back(Button3D({.name = "ledd",
+                                            .label = "LEADERS",
+                                            .position = {4.6f, -2.45f, kButtonPlane},
+                                            .size = {2.2f, 0.8f, 0.3f},
+                                            .face = frontend::kBlue,
+                                            .labelSize = 0.06f,
+                                            .focusOrder = order++}));
+    page.allElements.emplace_back(Button3D({.name = "Settings",
+                                            .label = "SETTINGS",
+                                            .position = {-4.7f, 3.3f, kButtonPlane},
+                                            .size = {2.0f, 0.7f, 0.3f},
+                                            .face = frontend::kPurple,
+                                            .labelSize = 0.055f,
+                                            .focusOrder = order++}));
+    page.allElements.emplace_back(Button3D({.name = "privacy",
+                                            .label = "PRIVACY",
+                                            .position = {4.7f, 3.3f, kButtonPlane},
+                                            .size = {2.0f, 0.7f, 0.3f},
+                                            .face = Color{0.4f, 0.4f, 0.46f},
+                                            .labelSize = 0.055f,
+                                            .focusOrder = order++}));
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+    frontend::CameraAndLight({0, 1.f, -12}, Color{0.42f, 0.66f, 0.92f}, 4.f);
+    GameObject* pageObj = PageEmblem();
+    auto* page = pageObj->AddComponent<MenuPage>();
+    page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive
+    page->BtnSound = media::ButtonClickSound();
+    Backdrop(*page);
+    page->Player = Treadmill();
+    page->title1 = Title();
+    MainButtons(*page, engine::Engine::current().scenes().Has("LevelSelection"));
+    SettingsPanel(*page);
+
+    GameObject* canvas = frontend::PageCanvas("MenuCanvas");
+    page->loadImage =
+        &frontend::UiRing(canvas, "loadImage",
+                          {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {150, 150}},
+                          Color{1, 1, 1, 0.9f})
+             ->gameObject();
+
+    GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
+}
+
+void RegisterMenuScene(engine::SceneManager& scenes) {
+    scenes.Register("Menu", kMenu, BuildMenuScene);
+}
+
+}  // namespace scenes

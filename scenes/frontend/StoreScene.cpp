@@ -1,0 +1,90 @@
+#include "scenes/frontend/StoreScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "frontend/CoinsLabel.h"
+#include "frontend/HomeOnDown.h"
+#include "frontend/StoreDrag.h"
+#include "frontend/storeTween.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/frontend/Widgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using frontend::Button3D;
+using frontend::Label3D;
+
+struct Offer {
+    const char* name;
+    const char* title;
+    const char* payout;
+    Color face;
+};
+
+// The content rests between y = -5.7 and -4; the offers sit above its origin so that they fill
+// the view at rest.
+GameObject* Content() {
+    GameObject* content = GameObject::Create("StoreContent");
+    content->transform().setPosition({0, StoreDrag::kTop, 0});
+    frontend::Box("StoreBoard", {0, 4.2f, 0.4f}, {9.5f, 9.6f, 0.2f}, Color{0.14f, 0.18f, 0.32f},
+                  &content->transform());
+    const Offer offers[] = {
+        {"Recommend", "RATE US", "+2000 coins, every time", frontend::kGreen},
+        {"Share", "SHARE", "+2000 coins, once", frontend::kBlue},
+        {"invite", "INVITE FRIENDS", "+5000 coins, once", frontend::kPurple},
+    };
+    float y = 6.9f;
+    int order = 0;
+    for (const Offer& o : offers) {
+        Button3D({.name = o.name,
+                  .label = o.title,
+                  .position = {0, y, 0},
+                  .size = {6.4f, 1.3f, 0.3f},
+                  .face = o.face,
+                  .labelSize = 0.13f,
+                  .focusOrder = order++,
+                  .parent = &content->transform()});
+        Label3D(std::string(o.name) + "Payout", o.payout, {0, y - 1.0f, -0.1f}, 0.06f,
+                frontend::kGold, &content->transform());
+        y -= 2.5f;
+    }
+    return content;
+}
+
+}  // namespace
+
+void BuildStoreScene() {
+    frontend::CameraAndLight({0, 0.6f, -11}, Color{0.08f, 0.10f, 0.20f});
+    Label3D("StoreTitle", "COIN STORE", {0, 3.7f, -1}, 0.2f, frontend::kGold);
+
+    GameObject* page = GameObject::Create("StorePage");
+    page->AddComponent<storeTween>();
+    page->AddComponent<StoreDrag>()->dragObj = Content();
+
+    GameObject* back = Button3D({.name = "StoreBack",
+                                 .label = "BACK",
+                                 .position = {-5.6f, 3.7f, -1},
+                                 .size = {2.0f, 0.8f, 0.3f},
+                                 .face = frontend::kRed,
+                                 .labelSize = 0.1f,
+                                 .focusOrder = 10,
+                                 .backKey = true});
+    back->AddComponent<HomeOnDown>();
+
+    GameObject* canvas = frontend::PageCanvas("StoreCanvas");
+    engine::Text* coins = frontend::UiText(canvas, "StoreCoins", "",
+                                           {.anchor = {1, 1}, .pos = {-30, -20}, .size = {360, 50}},
+                                           32, frontend::kGold);
+    coins->gameObject().AddComponent<CoinsLabel>()->prefix = "COINS  ";
+}
+
+void RegisterStoreScene(engine::SceneManager& scenes) {
+    scenes.Register("StorePage", kStorePage, BuildStoreScene);
+}
+
+}  // namespace scenes

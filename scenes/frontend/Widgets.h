@@ -1,0 +1,80 @@
+// Widgets — the pieces the front-end page builders assemble: 3D boxes, texts and buttons picked by
+// ray, and screen-space canvas texts, panels, rings and buttons.
+//
+//     GameObject* play = Button3D({.name = "PlayButton", .label = "PLAY", .position = {0, -2, -6},
+//                                  .size = {3.6f, 1.2f, 0.4f}, .face = kGreen});
+//     engine::Text* coins = UiText(canvas, "TotalCoins", "0", {.anchor = {1, 1}, .pos = {-30,
+//     -30}});
+//
+// A 3D button is a named root with the box collider the page's ray hits; its face, rim and label
+// are children (scaling the face never stretches the text). Every button also carries a
+// Focusable, so keys and the pad walk it in `focusOrder`.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Text;
+class Button;
+}  // namespace engine
+
+namespace scenes::frontend {
+
+inline const engine::Color kGreen{0.20f, 0.70f, 0.30f};
+inline const engine::Color kRed{0.82f, 0.25f, 0.22f};
+inline const engine::Color kBlue{0.22f, 0.45f, 0.85f};
+inline const engine::Color kOrange{0.95f, 0.55f, 0.12f};
+inline const engine::Color kPurple{0.55f, 0.30f, 0.80f};
+inline const engine::Color kGold{1.f, 0.84f, 0.2f};
+
+engine::GameObject* Box(const std::string& name, const engine::Vector3& position,
+                        const engine::Vector3& size, const engine::Color& color,
+                        engine::Transform* parent = nullptr);
+engine::GameObject* Label3D(const std::string& name, const std::string& text,
+                            const engine::Vector3& position, float characterSize,
+                            const engine::Color& color, engine::Transform* parent = nullptr);
+
+struct Button3DDef {
+    std::string name;
+    std::string label;
+    engine::Vector3 position{0, 0, 0};
+    engine::Vector3 size{3, 1, 0.4f};
+    engine::Color face = kGreen;
+    float labelSize = 0.1f;
+    int focusOrder = 0;
+    bool backKey = false;
+    engine::Transform* parent = nullptr;
+};
+engine::GameObject* Button3D(const Button3DDef& def);
+
+// The main camera and a light; the camera looks along +z from `position`.
+engine::GameObject* CameraAndLight(const engine::Vector3& position, const engine::Color& background,
+                                   float pitch = 0.f);
+
+// A screen-space canvas that survives nothing (it belongs to the page's scene).
+engine::GameObject* PageCanvas(const std::string& name, int sortingOrder = 0);
+
+struct UiPlace {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 pos{0, 0};
+    engine::Vector2 size{300, 60};
+};
+engine::Text* UiText(engine::GameObject* parent, const std::string& name, const std::string& text,
+                     const UiPlace& place, int fontSize = 32,
+                     const engine::Color& color = engine::Color::White());
+engine::Image* UiPanel(engine::GameObject* parent, const std::string& name, const UiPlace& place,
+                       const engine::Color& color);
+// A radial ring that fills clockwise from the top.
+engine::Image* UiRing(engine::GameObject* parent, const std::string& name, const UiPlace& place,
+                      const engine::Color& color);
+// A canvas button with a label; it is a focus stop too.
+engine::Button* UiButton(engine::GameObject* parent, const std::string& name,
+                         const std::string& label, const UiPlace& place, const engine::Color& face,
+                         int focusOrder, bool backKey = false);
+
+}  // namespace scenes::frontend
