@@ -24,7 +24,7 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 constexpr int kOverPages = 950;  // over the pages and the loading overlay, under a screen fade
-constexpr int kRoadStripes = 14;
+constexpr int kRoadStripes = 28;
 constexpr int kCoins = 5;
 constexpr float kHorizon = 430.f;  // reference pixels from the bottom
 
@@ -179,7 +179,7 @@ void HouseAdvertPlayer::animateClip() {
         const float depth = (static_cast<float>(i) + rush) / kRoadStripes;  // 0 far .. 1 near
         const float near = depth * depth;
         auto* rt = stripes_[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>();
-        rt->sizeDelta = {60.f + 1100.f * near, 4.f + 40.f * near};
+        rt->sizeDelta = {60.f + 1100.f * near, 8.f + 70.f * near};
         rt->setAnchoredPosition({0, kHorizon * (1.f - near)});
         const bool dark = i % 2 == 0;
         stripes_[static_cast<std::size_t>(i)]->GetComponent<engine::Image>()->setColor(

@@ -67,14 +67,14 @@ void BuildTryAgainScene() {
     const float rowY = -4.6f;
     auto round = [rowY](const char* name, media::Pic pic, float x, const char* caption) {
         GameObject* button = page::RoundButton(name, pic, {x, rowY, 0}, 1.2f);
-        page::Text(std::string(name) + "Caption", caption, {0, -0.95f, -0.3f}, 0.07f, kPale,
+        page::Text(std::string(name) + "Caption", caption, {0, -0.95f, -0.3f}, 0.06f, kPale,
                    &button->transform());
         return button;
     };
-    GameObject* home = round("home", media::Pic::Home, -4.5f, "Menu");
-    GameObject* mode = round("Mode", media::Pic::Play, -1.5f, "Game Mode");
-    GameObject* more = round("mg", media::Pic::Star, 1.5f, "More Games");
-    GameObject* share = round("fbSHARE", media::Pic::Video, 4.5f, "Share");
+    GameObject* home = round("home", media::Pic::Home, -4.8f, "Menu");
+    GameObject* mode = round("Mode", media::Pic::Play, -1.6f, "Game Mode");
+    GameObject* more = round("mg", media::Pic::Star, 1.6f, "More Games");
+    GameObject* share = round("fbSHARE", media::Pic::Video, 4.8f, "Share");
 
     // A catch-all behind the page, hidden on arrival.
     GameObject* back = GameObject::Create("BackHitt");

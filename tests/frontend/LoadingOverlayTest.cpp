@@ -48,7 +48,8 @@ class LoadingOverlay : public ServiceFixture {
 };
 
 TEST_F(LoadingOverlay, EveryLongLivedServiceExistsOnceAfterManyLoads) {
-    for (const char* scene : {"Plain", "LoadingScene", "SM3DLevel-1Change", "Plain", "Arriving"}) {
+    for (const char* scene : {"Start", "Menu", "Plain", "LoadingScene", "SM3DLevel-1Change",
+                              "characterSelection", "TryAgain", "Arriving"}) {
         eng_.LoadSceneNow(scene);
         Frames(2);
     }
