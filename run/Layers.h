@@ -17,6 +17,7 @@
 //   kDoorSensorLayer  door openers and closers: met by the runners' body triggers only (a roaming
 //                     obstacle or a leaping fish must not open a door)
 //   kCoinCheckLayer   the water checks of coin rows laid over water: meet the water only
+//   kHelpProbeLayer   the tutorial's help probe: meets the hazards and track triggers of layer 0
 //   everything else on layer 0 (hazards, track triggers, the runners' body triggers)
 //
 // Pairs the list does not name keep the engine's default: they meet.
@@ -37,6 +38,7 @@ inline constexpr int kRoamerLayer = 13;
 inline constexpr int kRoamerZoneLayer = 14;
 inline constexpr int kDoorSensorLayer = 15;
 inline constexpr int kCoinCheckLayer = 16;
+inline constexpr int kHelpProbeLayer = 17;
 
 // Sets the layer collision matrix above on the current physics world.
 void SetRunCollisionMatrix();

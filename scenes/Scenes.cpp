@@ -7,12 +7,14 @@
 #include "engine/core/Engine.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
+#include "scenes/boot/Services.h"
 #include "scenes/demo/RenderDemoScene.h"
 #include "scenes/frontend/CharacterSelectionScene.h"
 #include "scenes/frontend/FirstScene.h"
 #include "scenes/frontend/MenuScene.h"
 #include "scenes/frontend/StoreScene.h"
 #include "scenes/missions/LevelSelectionScene.h"
+#include "scenes/missions/TryAgainScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -21,6 +23,7 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     auto& sm = engine.scenes();
+    sm.SetSharedContent(EnsureLongLivedServices);
     RegisterFirstScene(sm);
     RegisterMenuScene(sm);
     RegisterCharacterSelectionScene(sm);
@@ -29,6 +32,7 @@ void RegisterAll(engine::Engine& engine) {
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
     RegisterLevelSelectionScene(sm);
+    RegisterTryAgainScene(sm);
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }

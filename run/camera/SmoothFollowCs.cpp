@@ -12,7 +12,7 @@
 #include "race/PelkMultiManager.h"
 #include "race/RaceStage.h"
 #include "race/RaceTrack.h"
-#include "run/Gui_PlayArea.h"
+#include "run/RunHud.h"
 #include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
@@ -156,7 +156,5 @@ void SmoothFollowCs::setDropsPlaying(bool playing) {
 }
 
 void SmoothFollowCs::showDistance() {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && hud->distanceTxt)
-        Gui_PlayArea::SetText(hud->distanceTxt.get(), std::to_string(distanceTraveled));
+    if (run::RunHud* hud = run::RunHud::Live()) hud->ShowDistance(distanceTraveled);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Window.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "frontend/MenuPage.h"
 #include "missions/MissionStage.h"
@@ -79,6 +80,10 @@ void PlyerMStright::OnDestroy() {
 }
 
 void PlyerMStright::Start() {
+    // A run starts from the rest state of every power-up and of gravity, whatever the run before
+    // it left behind (a run that ended during a booster flight left both changed).
+    boosterEnabled = false;
+    engine::Physics::setGravity({0, kRestGravity, 0});
     currentIndex = 1;
     if (boosterRocket) boosterRocket->SetActive(false);
     if (LoopTrackCs* builder = Track())

@@ -25,6 +25,7 @@
 #include "race/RaceCountdown.h"
 #include "race/RankingBoard.h"
 #include "run/Gui_PlayArea.h"
+#include "run/HelpController.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
@@ -36,11 +37,13 @@
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Widgets.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/missions/MissionTableContent.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/HudContent.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
@@ -131,107 +134,6 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     return follow;
 }
 
-// --- HUD ------------------------------------------------------------------------------------
-
-GameObject* UiObject(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot,
-                     Vector2 pos, Vector2 size) {
-    GameObject* obj = Empty(name, parent);
-    auto* rt = obj->AddComponent<engine::RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->pivot = pivot;
-    rt->sizeDelta = size;
-    rt->setAnchoredPosition(pos);
-    return obj;
-}
-
-GameObject* UiText(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                   Vector2 size, const std::string& text, int fontSize, engine::TextAnchor align) {
-    GameObject* obj = UiObject(name, parent, anchor, anchor, pos, size);
-    auto* t = obj->AddComponent<engine::Text>(text);
-    t->fontSize = fontSize;
-    t->bold = true;
-    t->alignment = align;
-    t->horizontalOverflow = true;
-    return obj;
-}
-
-GameObject* UiPanel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                    Vector2 size, Color color) {
-    GameObject* obj = UiObject(name, parent, anchor, {0.5f, 0.5f}, pos, size);
-    obj->AddComponent<engine::Image>()->setColor(color);
-    return obj;
-}
-
-Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage) {
-    using engine::TextAnchor;
-    GameObject* root = Empty("HUD", nullptr);
-    root->AddComponent<engine::Canvas>();
-    auto* hud = root->AddComponent<Gui_PlayArea>();
-
-    UiPanel("CoinsBack", root, {0, 1}, {130, -40}, {220, 56}, {0, 0, 0, 0.35f});
-    hud->coinsTxt =
-        UiText("CoinsText", root, {0, 1}, {40, -22}, {200, 40}, "0", 34, TextAnchor::UpperLeft);
-    UiPanel("DistanceBack", root, {1, 1}, {-130, -40}, {220, 56}, {0, 0, 0, 0.35f});
-    hud->distanceTxt = UiText("DistanceText", root, {1, 1}, {-40, -22}, {200, 40}, "0", 34,
-                              TextAnchor::UpperRight);
-
-    hud->shieldIcon =
-        UiPanel("ShieldIcon", root, {0, 1}, {50, -100}, {48, 48}, {0.3f, 0.7f, 1.f, 1});
-    hud->boosterIcon =
-        UiPanel("BoosterIcon", root, {0, 1}, {110, -100}, {48, 48}, {1.f, 0.5f, 0.1f, 1});
-    hud->CDoubleIcon =
-        UiPanel("CDoubleIcon", root, {0, 1}, {170, -100}, {48, 48}, {1.f, 0.85f, 0.2f, 1});
-    for (auto* icon : {hud->shieldIcon.get(), hud->boosterIcon.get(), hud->CDoubleIcon.get()})
-        icon->SetActive(false);
-    GameObject* bar = UiObject("BoosterBar", root, {0.5f, 1}, {0, 0.5f}, {-150, -30}, {300, 14});
-    bar->AddComponent<engine::Image>()->setColor({0.3f, 1.f, 0.5f, 0.9f});
-    bar->transform().setLocalScale({0, 1, 1});
-    hud->boosterBar = bar;
-
-    GameObject* wait = UiText("WaitText", root, {0.5f, 0.5f}, {0, 40}, {600, 140}, "", 110,
-                              TextAnchor::MiddleCenter);
-    wait->SetActive(false);
-    hud->waitText = wait;
-
-    GameObject* offer =
-        UiPanel("LifesPop", root, {0.5f, 0.5f}, {0, 0}, {520, 300}, {0.08f, 0.1f, 0.2f, 0.85f});
-    UiText("Title", offer, {0.5f, 1}, {0, -30}, {480, 60}, "Revive?", 48, TextAnchor::UpperCenter);
-    hud->Needkeystxt = UiText("Needkeystxt", offer, {0.5f, 0.5f}, {-80, 0}, {160, 60}, "1", 40,
-                              TextAnchor::MiddleCenter);
-    hud->keysTimeTxt = UiText("keysTimeTxt", offer, {0.5f, 0.5f}, {80, 0}, {160, 60}, "5", 56,
-                              TextAnchor::MiddleCenter);
-    offer->SetActive(false);
-    hud->LifesPop = offer;
-    GameObject* keysPop =
-        UiPanel("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, {0, 0, 0, 0.7f});
-    keysPop->SetActive(false);
-    hud->StartKeysPop = keysPop;
-
-    GameObject* overlay = UiObject("LoadImage", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    overlay->GetComponent<engine::RectTransform>()->Stretch();
-    auto* image = overlay->AddComponent<engine::Image>();
-    image->setColor({0.05f, 0.06f, 0.1f, 1.f});
-    image->type = engine::ImageType::Filled;
-    image->fillMethod = engine::FillMethod::Radial360;
-    loadImage = image;
-
-    GameObject* runnerSound = Empty("RunnerSound", root);
-    auto* loop = runnerSound->AddComponent<engine::AudioSource>();
-    loop->playOnAwake = false;
-    loop->volume = 0.5f;
-    hud->RuunerSorce = loop;
-    hud->RunningSound = media::RunningLoop();
-    hud->GameBgSound = media::RunMusic();
-    hud->powerUpSound = media::PowerUpSound();
-    hud->powerUpSound2 = media::SecondPowerUpSound();
-    hud->FruitSound = media::FruitSound();
-    hud->HitSound = media::HitSound();
-    hud->waterSoundFail = media::SplashSound();
-    hud->TimerSound = media::TimerTickSound();
-    hud->MissionSound = media::MissionSound();
-    return hud;
-}
-
 // --- Track ----------------------------------------------------------------------------------
 
 // The coin sound players: one coin chime each, so quick coins overlap instead of cutting off.
@@ -302,13 +204,13 @@ struct Common {
     engine::RenderSettings* fog = nullptr;
 };
 
-LoopTrackCs* BuildCommon(Common& common) {
+LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
     LoopTrackCs* builder = BuildTrack(common.book, common.kit);
     engine::Ref<engine::Image> overlay;
-    BuildHud(overlay);
+    BuildHud(overlay, tutorial);
     builder->loadImage = overlay;
     builder->gameObject().AddComponent<::run::WorldRecentre>();
     auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
@@ -345,16 +247,23 @@ int CharacterNumber(const std::string& name) {
 // The countdown's big numbers and the ranking panel, on a canvas of their own.
 void BuildRaceUi() {
     using engine::TextAnchor;
+    using scenes::frontend::UiPlace;
     GameObject* root = Empty("RaceUI", nullptr);
     root->AddComponent<engine::Canvas>();
     auto* countdown = root->AddComponent<race::RaceCountdown>();
-    countdown->label = UiText("CountdownText", root, {0.5f, 0.5f}, {0, 60}, {600, 200}, "", 150,
-                              TextAnchor::MiddleCenter);
+    engine::Text* number = scenes::frontend::UiText(
+        root, "CountdownText", "", UiPlace{{0.5f, 0.5f}, {0, 60}, {600, 200}}, 150);
+    number->alignment = TextAnchor::MiddleCenter;
+    countdown->label = &number->gameObject();
     auto* board = root->AddComponent<race::RankingBoard>();
-    board->panel = UiPanel("RankingPanel", root, {0.5f, 0.5f}, {0, 0}, {760, 420},
-                           {0.05f, 0.07f, 0.16f, 0.85f});
-    board->lines = UiText("RankingText", board->panel.get(), {0.5f, 0.5f}, {0, 0}, {700, 380}, "",
-                          32, TextAnchor::MiddleCenter);
+    engine::Image* panel =
+        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 0}, {760, 420}},
+                                  {0.05f, 0.07f, 0.16f, 0.85f});
+    board->panel = &panel->gameObject();
+    engine::Text* lines = scenes::frontend::UiText(&panel->gameObject(), "RankingText", "",
+                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {700, 380}}, 32);
+    lines->alignment = TextAnchor::MiddleCenter;
+    board->lines = &lines->gameObject();
 }
 
 void BuildPodium(SmoothFollowCs& camera) {
@@ -375,7 +284,7 @@ void BuildPodium(SmoothFollowCs& camera) {
 
 void BuildSingleRunScene() {
     Common common;
-    LoopTrackCs* builder = BuildCommon(common);
+    LoopTrackCs* builder = BuildCommon(common, MenuPage::isSinglePlayer);
     auto* culler = builder->gameObject().AddComponent<TrackCuller>();
     culler->segmentLength = kSegmentLength;
     for (const auto* copy : {&builder->track1, &builder->track2})
@@ -392,10 +301,11 @@ void BuildSingleRunScene() {
 
 void BuildRaceScene() {
     // The race scene is always a race: the race manager clears the flag before it loads the
-    // scene, and a scene started directly is a race too.
+    // scene, and a scene started directly is a race too. A race has no tutorial.
     MenuPage::isSinglePlayer = false;
+    HelpController::isHelpOn = false;
     Common common;
-    LoopTrackCs* builder = BuildCommon(common);
+    LoopTrackCs* builder = BuildCommon(common, false);
     if (GameObject* runner = PlaceRaceRunner())
         BuildRaceField(*runner, CharacterNumber(runner->name),
                        static_cast<float>(builder->characterSpeed));

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
+#include "frontend/PlaySound.h"
 #include "frontend/PlayerSettings.h"
 #include "frontend/SoundManager.h"
 #include "frontend/mute.h"
@@ -85,7 +86,8 @@ TEST_F(SettingsRow, ThePlayersVolumeIsAGainTheGamesOwnVolumeCallsCannotUndo) {
     frames(1);
     EXPECT_NEAR(heard(*music->source()), 0.2f * 0.5f, 1e-4f);
     // The jump's SetVolume(90) raises the game's level to 0.9; the player's quarter stays over it.
-    EXPECT_NEAR(heard(*effects->source()), 0.9f * 0.25f, 1e-4f);
+    ASSERT_FALSE(effects->AudioSources.empty());
+    EXPECT_NEAR(heard(*effects->AudioSources.front()->source()), 0.9f * 0.25f, 1e-4f);
     music->SetVolume(60);  // the run HUD's call
     frames(1);
     EXPECT_NEAR(heard(*music->source()), 0.6f * 0.5f, 1e-4f);

@@ -11,6 +11,8 @@
 #include "bots/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/missionsScript.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/KillObjTrigger.h"
@@ -48,6 +50,9 @@ struct Census {
 class RunSceneContentTest : public runtest::RunFixture {
   protected:
     void Load(const char* scene) {
+        // A returning player: the tutorial is done, and keys pay the bot's revives.
+        PrefsX::SetBool(GameEnums::canShowHelp, false);
+        platform::PlayerPrefs::SetInt(GameEnums::Keys, 40);
         scenes::run::RegisterRunScenes(eng_.scenes());
         eng_.LoadSceneNow(scene);
         Frames(1);
