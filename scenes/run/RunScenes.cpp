@@ -36,6 +36,7 @@
 #include "scenes/missions/MissionTableContent.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/MissionPanel.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Segments.h"
 #include "scenes/run/TrackFeatures.h"
@@ -243,7 +244,7 @@ void BuildCoinSoundPlayers(LoopTrackCs& builder) {
 
 // The power-ups the track builder moves from anchor to anchor when no mission runs, in their
 // order (the first, the booster, is kept off `RestrictTracks`). They wait out of sight until then.
-void BuildPowerUps(const PickupKit& kit) {
+missionsScript* BuildPowerUps(const PickupKit& kit) {
     GameObject* manager = Empty("MissionsManager", nullptr);
     manager->SetActive(false);
     auto* missions = manager->AddComponent<missionsScript>();
@@ -258,9 +259,10 @@ void BuildPowerUps(const PickupKit& kit) {
         x += 20.f;
     }
     manager->SetActive(true);
+    return missions;
 }
 
-LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
+LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit, missionsScript*& missions) {
     GameObject* startEnd = nullptr;
     GameObject* start = BuildStartArea(book, startEnd);
     GameObject* manager = Empty("TrackManager", nullptr);
@@ -286,7 +288,7 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->RestrictTracks.push_back(builder->track2.themes[14]);
     builder->ShieldEffect = BuildShieldEffect();
     BuildCoinSoundPlayers(*builder);
-    BuildPowerUps(kit);
+    missions = BuildPowerUps(kit);
     return builder;
 }
 
@@ -294,13 +296,16 @@ struct Common {
     ThemeBook book;
     PickupKit kit;
     engine::RenderSettings* fog = nullptr;
+    missionsScript* missions = nullptr;
+    LoopTrackCs* builder = nullptr;
 };
 
 LoopTrackCs* BuildCommon(Common& common) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
-    LoopTrackCs* builder = BuildTrack(common.book, common.kit);
+    LoopTrackCs* builder = BuildTrack(common.book, common.kit, common.missions);
+    common.builder = builder;
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay);
     builder->loadImage = overlay;
@@ -352,7 +357,8 @@ void BuildSingleRunScene() {
     culler->segmentLength = kSegmentLength;
     for (const auto* copy : {&builder->track1, &builder->track2})
         culler->segments.insert(culler->segments.end(), copy->themes.begin(), copy->themes.end());
-    BuildCamera(common.book, common.fog);
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *builder);
     // The roaming obstacle waits ahead of the start; the segments laid over it push it to a fair
     // place.
     BuildRoamingObstacle({kLaneX[2], 0.f, 700.f});
@@ -365,7 +371,9 @@ void BuildRaceScene() {
     Common common;
     BuildCommon(common);
     PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
-    BuildPodium(*BuildCamera(common.book, common.fog));
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *common.builder);
+    BuildPodium(*camera);
     BuildFinish(kRaceFinishZ);
 }
 
