@@ -119,7 +119,7 @@ void BuildLevelSelection() {
 
     fe::Button3D({.name = "home",
                   .label = "HOME",
-                  .position = {-2.6f, 2.2f, 4},
+                  .position = {-2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kRed,
                   .labelSize = 0.05f,
@@ -127,7 +127,7 @@ void BuildLevelSelection() {
                   .parent = &cam->transform()});
     fe::Button3D({.name = "charSelection",
                   .label = "RUNNERS",
-                  .position = {2.6f, 2.2f, 4},
+                  .position = {2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kBlue,
                   .labelSize = 0.05f,
