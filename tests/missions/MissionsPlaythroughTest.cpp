@@ -25,7 +25,10 @@ using engine::GameObject;
 
 class MissionsPlaythrough : public frontendtest::FrontendFixture {
   protected:
-    MissionsPlaythrough() { platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true"); }
+    MissionsPlaythrough() {
+        platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+        PrefsX::SetBool(GameEnums::canShowHelp, false);  // a returning player: no tutorial
+    }
 
     // The menu's missions button, then the level page with its tiles made.
     void EnterLevelPageFromMenu() {
