@@ -33,6 +33,7 @@ const char* Usage() {
            "  --config FILE           read settings from FILE\n"
            "  --record FILE           write a replay of this session to FILE\n"
            "  --replay FILE           play the session recorded in FILE\n"
+           "  --ghost FILE            race against the ghost in FILE (scene \"Game\")\n"
            "  --verbose               print every log line to stderr\n"
            "  --version               print the version\n"
            "  --help                  show this help\n";
@@ -106,6 +107,8 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             ok = value(out.recordFile);
         else if (a == "--replay")
             ok = value(out.replayFile);
+        else if (a == "--ghost")
+            ok = value(out.ghostFile);
         else {
             error = "unknown option '" + a + "'";
             return false;

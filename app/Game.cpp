@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIO.h"
@@ -29,6 +31,7 @@
 #include "platform/QuitSignals.h"
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
+#include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -62,6 +65,26 @@ struct LogSetup {
         if (file) engine::LogRouter::Get().Remove(file);
     }
 };
+
+// The folder of the running executable; empty when unknown.
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+// The build puts the splash video in media/ beside the executable, an install in
+// share/lanerush/media beside bin/; a config file may point elsewhere.
+void DefaultMediaFolder(platform::Settings& settings) {
+    if (settings.Has("media.splashVideo")) return;
+    const auto folder = ExecutableFolder();
+    if (folder.empty()) return;
+    std::error_code ec;
+    const auto installed = folder.parent_path() / "share" / "lanerush" / "media";
+    const auto media =
+        std::filesystem::is_directory(folder / "media", ec) ? folder / "media" : installed;
+    settings.Set("media.splashVideo", (media / "SplashVideo.mp4").string());
+}
 
 // A script is a few thousand lines; a larger file (or a device such as /dev/zero) is refused
 // before it is read into memory.
@@ -201,6 +224,7 @@ int RunGame(const Options& options) {
     }
     auto settings = LoadUserSettings(o.configFile, platform::EnvironmentPaths::FromProcess());
     if (!settings) return kUsageStatus;
+    DefaultMediaFolder(settings->settings);
     const std::string settingsFile = settings->file;
     bool scriptOk = true;
     auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
@@ -222,6 +246,7 @@ int RunGame(const Options& options) {
                                            std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
+    race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;
@@ -233,6 +258,7 @@ int RunGame(const Options& options) {
     e.SetInputScript(std::move(script));
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
     flusher.Add(saveFile);
+    frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;

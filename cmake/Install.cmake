@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix, in the usual places of a desktop game:
 #   bin/lanerush                                   the game
-#   share/lanerush/                                its data (an example input script)
+#   share/lanerush/                                its data: the splash video (media/), an
+#                                                  example input script
 #   share/applications/org.lanerush.LaneRush.desktop
 #   share/icons/hicolor/<N>x<N>/apps/org.lanerush.LaneRush.png
 #   share/metainfo/org.lanerush.LaneRush.metainfo.xml
@@ -42,6 +43,7 @@ configure_file(dist/${LANERUSH_APP_ID}.metainfo.xml.in
 
 install(TARGETS lanerush RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES dist/demo-input.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/lanerush)
+install(FILES ${LANERUSH_SPLASH} DESTINATION ${CMAKE_INSTALL_DATADIR}/lanerush/media)
 install(FILES dist/${LANERUSH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${LANERUSH_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -55,7 +55,7 @@ ${options}.SH FILES
 the settings read when \\fB\\-\\-config\\fR is not given (else \\fI~/.config/lanerush/config.json\\fR)
 .TP
 .I $XDG_DATA_HOME/lanerush
-the player's progress, save file and saved replays (else \\fI~/.local/share/lanerush\\fR)
+the player's progress and save file (else \\fI~/.local/share/lanerush\\fR)
 .TP
 .I $XDG_CACHE_HOME/lanerush
 sounds made on first use (else \\fI~/.cache/lanerush\\fR); may be deleted at any time

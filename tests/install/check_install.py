@@ -43,6 +43,7 @@ def check_files(prefix):
     expected = [
         "bin/lanerush",
         "share/lanerush/demo-input.txt",
+        "share/lanerush/media/SplashVideo.mp4",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         "share/man/man6/lanerush.6",
