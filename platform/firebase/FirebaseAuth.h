@@ -60,6 +60,8 @@ class FirebaseAuth {
 
     explicit FirebaseAuth(AuthEndpoints endpoints, http::HttpClient* http = nullptr,
                           Clock clock = {});
+    FirebaseAuth(const FirebaseAuth&) = delete;
+    FirebaseAuth& operator=(const FirebaseAuth&) = delete;
 
     bool configured() const { return endpoints_.configured(); }
     const FirebaseUser* CurrentUser() const { return signedIn_ ? &user_ : nullptr; }
