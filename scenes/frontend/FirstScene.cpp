@@ -11,6 +11,7 @@
 #include "promo/AdManager.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
+#include "scenes/online/AccountPage.h"
 #include "scenes/race/GameModeScene.h"
 
 namespace scenes {
@@ -87,6 +88,8 @@ void BuildFirstScene() {
     engine::DontDestroyOnLoad(popupsObj);
 
     EnsureRaceManager();
+    // The account controller lives from the first scene on; a second visit's copy removes itself.
+    online::BuildAccountController();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {

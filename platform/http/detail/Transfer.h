@@ -29,7 +29,8 @@ struct Transfer {
     }
 };
 
-// Fills `t.easy` for its request; returns an error text when the request cannot be made.
+// Fills `t.easy` for its request (in HttpClient.cpp); returns an error text when the request
+// cannot be made.
 std::string PrepareTransfer(Transfer& t);
 
 }  // namespace platform::http::detail
