@@ -39,6 +39,7 @@ User User::FromJson(const Json& j) {
     Read(j, "EmailID", u.EmailID);
     Read(j, "CandiScore", u.CandiScore);
     Read(j, "dpUrl", u.dpUrl);
+    u.dpUrlPresent = j.contains("dpUrl") && j["dpUrl"].is_string();
     return u;
 }
 

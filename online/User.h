@@ -19,6 +19,9 @@ class User {
     std::string EmailID;
     int CandiScore = 0;
     std::string dpUrl;
+    // Not a member of the record: whether the answer carried "dpUrl" at all (a record without it
+    // leaves a board slot's picture as it was, while "" means "no picture").
+    bool dpUrlPresent = false;
 
     User() = default;
     User(std::string name, std::string id, int score, std::string url)
@@ -26,7 +29,10 @@ class User {
 
     nlohmann::ordered_json ToJson() const;
     static User FromJson(const nlohmann::ordered_json& json);
-    bool operator==(const User&) const = default;
+    bool operator==(const User& o) const {
+        return Name == o.Name && EmailID == o.EmailID && CandiScore == o.CandiScore &&
+               dpUrl == o.dpUrl;
+    }
 };
 
 class winner {

@@ -9,6 +9,7 @@
 #include "scenes/frontend/FirstScene.h"
 #include "scenes/frontend/MenuScene.h"
 #include "scenes/frontend/StoreScene.h"
+#include "scenes/online/LeaderboardScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -24,6 +25,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterLoadingScene(sm);
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
+    online::RegisterLeaderboardScene(sm);
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }
