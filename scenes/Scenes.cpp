@@ -13,6 +13,7 @@
 #include "scenes/frontend/MenuScene.h"
 #include "scenes/frontend/StoreScene.h"
 #include "scenes/missions/LevelSelectionScene.h"
+#include "scenes/online/LeaderboardScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -29,6 +30,7 @@ void RegisterAll(engine::Engine& engine) {
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
     RegisterLevelSelectionScene(sm);
+    online::RegisterLeaderboardScene(sm);
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }

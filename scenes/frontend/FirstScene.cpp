@@ -15,6 +15,7 @@
 #include "promo/AdManager.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
+#include "scenes/online/AccountPage.h"
 #include "scenes/race/GameModeScene.h"
 
 namespace scenes {
@@ -112,6 +113,8 @@ void BuildFirstScene() {
     engine::DontDestroyOnLoad(popupsObj);
 
     EnsureRaceManager();
+    // The account controller lives from the first scene on; a second visit's copy removes itself.
+    online::BuildAccountController();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {
