@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include <string>
-#include <utility>
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +13,7 @@
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/SettingButton.h"
+#include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
@@ -115,6 +114,8 @@ void SettingsPanel(MenuPage& page) {
                               .labelSize = 0.075f,
                               .focusOrder = 20,
                               .parent = &pop->transform()});
+    // The mute button first: a press reaches it before the caption and mix that follow it.
+    page.audioBtn->AddComponent<mute>();
     auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
     muteButton->kind = ::frontend::SettingButton::Kind::Mute;
     muteButton->label = "muteLabel";
