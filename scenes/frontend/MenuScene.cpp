@@ -74,7 +74,8 @@ void Backdrop(MenuPage& page) {
 }
 
 GameObject* Title() {
-    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.22f, frontend::kGold);
+    // Sized to stand between the settings and privacy buttons in the top corners.
+    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.17f, frontend::kGold);
     Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.05f, -4}, 0.045f, Color::White());
     return title;
 }
