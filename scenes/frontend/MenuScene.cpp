@@ -35,6 +35,7 @@ using frontend::Label3D;
 constexpr float kButtonPlane = -5.f;  // z of the buttons, seven units in front of the camera
 constexpr float kRoadTop = -3.6f;     // below the lowest button on the button plane
 constexpr float kPieceLength = 400.f;
+constexpr float kRunnerSoles = -0.95f;
 
 // One treadmill piece: road, lane lines and verges, centred on its own origin.
 GameObject* RoadPiece(const std::string& name, float z) {
@@ -56,7 +57,10 @@ GameObject* Treadmill() {
     GameObject* a = RoadPiece("TrackPiece0", 0);
     GameObject* b = RoadPiece("TrackPiece1", kPieceLength);
     GameObject* runner = run::BuildShowcaseFigure(1, true);
-    runner->transform().setPosition({0, kRoadTop + 0.9f, 8});
+    // The holder stands at the soles. The page brings the runner up to 12 in front of the camera,
+    // where the road lies behind the buttons; its soles are drawn kRunnerSoles high instead, where
+    // from the camera they meet the road farther down it, between the tagline and the play button.
+    runner->transform().setPosition({0, kRunnerSoles, 8});
     runner->transform().setEulerAngles({0, 180, 0});  // running toward the camera
     auto* loop = GameObject::Create("MenuTrack")->AddComponent<loopTrackMenuCs>();
     loop->Player = runner;
