@@ -169,7 +169,10 @@ void MenuPage::OnButtonHit(std::string_view name) {
         showSettings = !showSettings;
     }
     if (name == "ach") engine::Debug::Log("achiement show request");
-    if (name == "ledd") engine::Debug::Log("leaderboard request");
+    if (name == "ledd") {
+        engine::Debug::Log("leaderboard request");
+        engine::SceneManager::LoadScene("Leaderboard");
+    }
     engine::Debug::Log("hit on ", name);
     if (name == "sttingClose") {
         playClick();

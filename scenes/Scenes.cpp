@@ -2,6 +2,7 @@
 
 #include "bots/RunReport.h"
 #include "engine/core/Engine.h"
+#include "promo/OnlineHooks.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/demo/RenderDemoScene.h"
@@ -26,6 +27,7 @@ void RegisterAll(engine::Engine& engine) {
     run::RegisterRunScenes(sm);
     RegisterGameModeScene(sm);
     online::RegisterLeaderboardScene(sm);
+    promo::ProvideOnlineHooks();
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }

@@ -12,6 +12,7 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/online/AccountPage.h"
+#include "scenes/online/DailyRewardPopup.h"
 #include "scenes/race/GameModeScene.h"
 
 namespace scenes {
@@ -90,6 +91,7 @@ void BuildFirstScene() {
     EnsureRaceManager();
     // The account controller lives from the first scene on; a second visit's copy removes itself.
     online::BuildAccountController();
+    online::BuildDailyRewardPopup();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {

@@ -13,6 +13,7 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
+#include "scenes/online/ProfileWidgets.h"
 #include "scenes/run/Characters.h"
 
 namespace scenes {
@@ -212,6 +213,7 @@ void BuildMenuScene() {
                           {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {150, 150}},
                           Color{1, 1, 1, 0.9f})
              ->gameObject();
+    online::AddProfileWidgets(canvas);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
 }
