@@ -16,7 +16,7 @@ bool ParseCount(const std::string& text, std::uint64_t& out) {
 const char* Usage() {
     return "usage: lanerush [options]\n"
            "  --headless              run without a window or sound, at a fixed frame step\n"
-           "  --frames N              stop after N frames\n"
+           "  --frames N              stop after N frames (N >= 1; without it, run until quit)\n"
            "  --seed S                seed the random source (the same seed gives the same run)\n"
            "  --data-dir DIR          keep preferences and saves in DIR\n"
            "  --scene NAME            start in the scene NAME instead of the first scene\n"
@@ -27,6 +27,7 @@ const char* Usage() {
            "  --log FILE              write the debug log to FILE\n"
            "  --report FILE           write a JSON summary to FILE at exit\n"
            "  --config FILE           read settings from FILE\n"
+           "  --ghost FILE            race against the ghost in FILE (scene \"Game\")\n"
            "  --verbose               print every log line to stderr\n"
            "  --help                  show this help\n";
 }
@@ -38,6 +39,12 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
         auto value = [&](std::string& dst) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";
+                return false;
+            }
+            // An empty name (a shell variable that was not set) would quietly mean "the
+            // default" or "the current folder"; it is refused instead.
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             dst = args[++i];
@@ -61,9 +68,13 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             out.autoplay = true;
         else if (a == "--verbose")
             out.verbose = true;
-        else if (a == "--frames")
+        else if (a == "--frames") {
             ok = count(out.frames);
-        else if (a == "--seed") {
+            if (ok && out.frames == 0) {
+                error = "--frames needs at least 1 frame (leave it out to run until quit)";
+                return false;
+            }
+        } else if (a == "--seed") {
             std::uint64_t s = 0;
             ok = count(s);
             if (ok) out.seed = s;
@@ -83,6 +94,8 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             ok = value(out.reportFile);
         else if (a == "--config")
             ok = value(out.configFile);
+        else if (a == "--ghost")
+            ok = value(out.ghostFile);
         else {
             error = "unknown option '" + a + "'";
             return false;

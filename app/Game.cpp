@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -18,17 +19,25 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
+#include "platform/FileIO.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuitSignals.h"
+#include "platform/http/HttpService.h"
+#include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
+#include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
 
 namespace app {
 
 namespace {
+
+constexpr int kUsageStatus = 2;
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -56,21 +65,44 @@ struct LogSetup {
     }
 };
 
+// The folder of the running executable (its media/ lies beside it); empty when unknown.
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
 std::optional<platform::Settings> LoadSettings(const Options& o) {
-    if (o.configFile.empty()) return platform::Settings{};
-    std::string error;
-    auto settings = platform::Settings::LoadFile(o.configFile, error);
-    if (!settings) std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+    std::optional<platform::Settings> settings = platform::Settings{};
+    if (!o.configFile.empty()) {
+        std::string error;
+        settings = platform::Settings::LoadFile(o.configFile, error);
+        if (!settings) {
+            std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
+            return settings;
+        }
+    }
+    // The build puts the splash video in media/ beside the executable; a config file may point
+    // elsewhere.
+    if (!settings->Has("media.splashVideo"))
+        if (const auto folder = ExecutableFolder(); !folder.empty())
+            settings->Set("media.splashVideo", (folder / "media" / "SplashVideo.mp4").string());
     return settings;
 }
+
+// A script is a few thousand lines; a larger file (or a device such as /dev/zero) is refused
+// before it is read into memory.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
     ok = true;
     if (o.inputScript.empty()) return nullptr;
+    const platform::FileRead read = platform::ReadFileBounded(o.inputScript, kMaxScriptBytes);
     auto script = std::make_unique<engine::InputScript>();
-    std::string error;
-    if (!script->Load(o.inputScript, error)) {
-        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
+    std::string error = read.error;
+    if (!read.ok() || !script->Parse(read.contents, error)) {
+        if (read.ok()) error = o.inputScript + ": " + error;
+        std::fprintf(stderr, "lanerush: --input-script: %s\n", error.c_str());
         ok = false;
         return nullptr;
     }
@@ -78,7 +110,8 @@ std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
 }
 
 // The window (when there is a display) and the subsystems, in the order the frame drives them.
-void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStore& prefs) {
+platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
+                                           platform::PreferenceStore& prefs) {
     using engine::RenderBackendKind;
     RenderBackendKind render = RenderBackendKind::Null;
     if (!o.headless) {
@@ -96,8 +129,11 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     } else if (!o.screenshot.empty()) {
         render = RenderBackendKind::Offscreen;  // a headless screenshot draws offscreen
     }
+    e.AddSubsystem<platform::QuitOnSignal>();
     e.AddSubsystem<engine::PhysicsWorld>();
     e.AddSubsystem<engine::TweenSystem>();
+    // Promotion documents, their pictures, the usage pings and the online services share it.
+    e.AddSubsystem<platform::http::HttpService>();
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
@@ -105,11 +141,13 @@ void InstallEngine(engine::Engine& e, const Options& o, platform::PreferenceStor
     // The focus ring presses buttons with the pointer, so it goes before the press's ray.
     e.AddSubsystem<engine::FocusRing>();
     e.AddSubsystem<engine::PointerPress>();
-    e.AddSubsystem<platform::PreferenceFlusher>(prefs);
+    auto& flusher = e.AddSubsystem<platform::PreferenceFlusher>(prefs);
     if (!o.screenshot.empty()) renderer.RequestScreenshot(o.screenshot, o.screenshotFrame);
+    return flusher;
 }
 
-void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
+// False (with the reason printed) when the report was asked for and could not be written.
+bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
                  double realSeconds, const bots::AutoplayBot* bot) {
     nlohmann::json report;
     report["frames"] = e.time().frameCount;
@@ -125,10 +163,36 @@ void WriteReport(const Options& o, engine::Engine& e, const std::string& exitCau
                     exitCause.c_str());
         if (report.contains("run")) std::printf("  run: %s\n", report["run"].dump().c_str());
     }
-    if (o.reportFile.empty()) return;
-    std::ofstream out(o.reportFile);
+    if (o.reportFile.empty()) return true;
+    // A plain write, not an atomic one: the report may be a device or a pipe (/dev/stdout), and
+    // an atomic write would put a temporary file beside it. Errors show at the final close.
+    std::ofstream out(o.reportFile, std::ios::binary | std::ios::trunc);
     out << report.dump(2) << '\n';
-    if (!out) engine::Debug::LogError("Could not write the report to '", o.reportFile, "'");
+    out.close();
+    if (out.fail()) {
+        std::fprintf(stderr, "lanerush: cannot write the report to '%s'\n", o.reportFile.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The save file's failed write, retried by the flusher beside the preference store.
+class PendingSaveFile final : public platform::Flushable {
+  public:
+    bool hasUnsavedChanges() const override { return SaveLoadManager::savePending(); }
+    bool Save() override { return SaveLoadManager::RetryPendingSave(); }
+};
+
+// The progress still in memory goes to disk; false (with the reasons printed) when it could not.
+bool FlushProgress(platform::PreferenceFlusher& flusher, const platform::PreferenceStore& prefs) {
+    if (flusher.FlushNow()) return true;
+    if (!prefs.lastError().empty())
+        std::fprintf(stderr, "lanerush: the player's progress could not be saved: %s\n",
+                     prefs.lastError().c_str());
+    if (SaveLoadManager::savePending())
+        std::fprintf(stderr, "lanerush: the save file could not be written: %s\n",
+                     SaveLoadManager::lastSaveError().c_str());
+    return false;
 }
 
 }  // namespace
@@ -139,26 +203,30 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "lanerush: no display found; running headless\n");
         o.headless = true;
     }
+    // A file or folder named by a flag that cannot be used is a usage error, as a bad flag is.
     LogSetup logs;
     std::string error;
     if (!logs.Install(o, error)) {
-        std::fprintf(stderr, "lanerush: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "lanerush: --log: %s\n", error.c_str());
+        return kUsageStatus;
     }
 
     const auto folder =
         platform::ResolveDataFolder(o.dataDir, platform::EnvironmentPaths::FromProcess());
     if (!folder || !platform::CreateDataFolder(*folder, error)) {
-        std::fprintf(stderr, "lanerush: no usable data folder%s%s\n", error.empty() ? "" : ": ",
+        std::fprintf(stderr, "lanerush: %sno usable data folder%s%s\n",
+                     o.dataDir.empty() ? "" : "--data-dir: ", error.empty() ? "" : ": ",
                      error.c_str());
-        return 1;
+        return o.dataDir.empty() ? 1 : kUsageStatus;
     }
     auto settings = LoadSettings(o);
-    if (!settings) return 1;
+    if (!settings) return kUsageStatus;
     bool scriptOk = true;
     auto script = LoadScript(o, scriptOk);
-    if (!scriptOk) return 1;
+    if (!scriptOk) return kUsageStatus;
 
+    // Before the window: SDL then leaves these signals to us.
+    platform::QuitSignals signals;
     platform::PreferenceStore prefs(*folder / platform::PreferenceStore::kFileName);
     platform::PlayerPrefsInstaller prefsInstalled(prefs);
     // Headless runs (tests, bots, benchmarks) never open a browser; they note the links instead.
@@ -170,14 +238,18 @@ int RunGame(const Options& options) {
     platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
+    race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
-    InstallEngine(e, o, prefs);
+    platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
+    flusher.Add(saveFile);
+    frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;
@@ -186,7 +258,7 @@ int RunGame(const Options& options) {
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
             std::fprintf(stderr, "lanerush: there is no scene named '%s'\n", o.scene.c_str());
-            return 2;
+            return kUsageStatus;
         }
         e.LoadSceneNow(o.scene);
     } else {
@@ -198,8 +270,7 @@ int RunGame(const Options& options) {
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
-    WriteReport(o, e, cause, real, bot.get());
-    int status = 0;
+    int status = WriteReport(o, e, cause, real, bot.get()) ? 0 : 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),
@@ -207,7 +278,7 @@ int RunGame(const Options& options) {
         status = 1;
     }
     e.Shutdown();
-    prefs.Save();
+    if (!FlushProgress(flusher, prefs)) status = 1;
     return status;
 }
 

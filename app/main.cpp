@@ -5,8 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/QuitSignals.h"
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();  // a file-size limit fails writes instead of killing us
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::Options options;
     std::string error;

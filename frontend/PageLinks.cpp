@@ -9,6 +9,7 @@ struct Links {
     PageCall toGameMode = nullptr;
     PageCall setPlaying = nullptr;
     PageCall characterPageOpened = nullptr;
+    PageCall missionsOff = nullptr;
 };
 
 // Filled during static initialisation, before any page exists; never changed afterwards.
@@ -35,6 +36,9 @@ void SetRacePlaying() {
 void CharacterPageOpened() {
     call(links().characterPageOpened);
 }
+void TurnMissionsOff() {
+    call(links().missionsOff);
+}
 
 bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCall setPlaying) {
     links().toCharacterSelection = toCharacterSelection;
@@ -45,6 +49,11 @@ bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCa
 
 bool ProvideCharacterPageOpened(PageCall call) {
     links().characterPageOpened = call;
+    return true;
+}
+
+bool ProvideMissionsOff(PageCall call) {
+    links().missionsOff = call;
     return true;
 }
 

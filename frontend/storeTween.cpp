@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "frontend/EventManager.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 
@@ -13,8 +14,14 @@ using platform::PlayerPrefs;
 
 namespace {
 
+// The page's coin read-out hears of the credit through the event manager.
 void AddCoins(int coins) {
     PlayerPrefs::SetInt(GameEnums::Coins, PlayerPrefs::GetInt(GameEnums::Coins) + coins);
+    if (EventManager* events = EventManager::instance.get()) {
+        CustomEvents evt(CustomEvents::walletChanged);
+        evt.arguments()["coins"] = coins;
+        events->dispatchEvent(evt);
+    }
 }
 
 // Pays `coins` once: the flag goes from 0 to 1 with the payout.

@@ -32,6 +32,7 @@ bool CreateDataFolder(const std::filesystem::path& folder, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return true;
+    ec.clear();  // "does not exist" is the case handled below, not a failure
     // Parents are made with the default mode (as mkdir -p does); the game's own folder is private.
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
     if (!ec) fs::create_directory(folder, ec);

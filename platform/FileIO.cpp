@@ -1,9 +1,11 @@
 #include "platform/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -80,6 +82,46 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(text).str();
+}
+
+FileRead ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead out;
+    const auto fail = [&](ReadStatus status, std::string why) {
+        out.status = status;
+        out.contents.clear();
+        out.error = "cannot read " + path.string() + ": " + why;
+        return out;
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT) return fail(ReadStatus::Missing, "no such file");
+        if (err == EACCES || err == EPERM) return fail(ReadStatus::NoAccess, std::strerror(err));
+        return fail(ReadStatus::Failed, std::strerror(err));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return fail(ReadStatus::Failed, std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return fail(ReadStatus::NotAFile, "it is a folder, not a file");
+    const std::string limit = std::to_string(maxBytes) + " bytes";
+    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return fail(ReadStatus::TooLarge, "larger than the limit of " + limit);
+    // Pipes and devices have no size up front: read until the limit and one byte past it.
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            if (err == EISDIR) return fail(ReadStatus::NotAFile, "it is a folder, not a file");
+            return fail(ReadStatus::Failed, std::strerror(err));
+        }
+        if (out.contents.size() + static_cast<std::size_t>(n) > maxBytes)
+            return fail(ReadStatus::TooLarge, "larger than the limit of " + limit);
+        out.contents.append(chunk, static_cast<std::size_t>(n));
+    }
+    out.status = ReadStatus::Ok;
+    return out;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,

@@ -37,9 +37,42 @@ std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes) {
     return PictureSize{int(w), int(h)};
 }
 
+std::optional<PictureSize> JpegSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return std::nullopt;
+    // Walk the marker segments up to the first frame header (SOF0..SOF15 but DHT, JPG, DAC).
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length field
+            at += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // image data before a frame
+        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length < 2) return std::nullopt;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            const int h = (int(bytes[at + 5]) << 8) | bytes[at + 6];
+            const int w = (int(bytes[at + 7]) << 8) | bytes[at + 8];
+            if (w == 0 || h == 0) return std::nullopt;
+            return PictureSize{w, h};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<engine::Texture> DecodePicture(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > kMaxPictureBytes) return nullptr;
-    const auto size = PngSize(bytes);
+    auto size = PngSize(bytes);
+    if (!size) size = JpegSize(bytes);
     if (!size || size->width > kMaxPictureSide || size->height > kMaxPictureSide) return nullptr;
     auto texture = engine::Texture::FromEncoded(bytes);
     if (!texture || texture->width() != size->width || texture->height() != size->height)

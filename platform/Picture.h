@@ -1,13 +1,14 @@
-// Picture — the profile pictures that travel as Base64 text of PNG bytes (in the local profile and
-// in the database records), decoded only after their size is checked.
+// Picture — pictures from outside the game (profile pictures that travel as Base64 text of PNG
+// bytes, promotion pictures fetched as PNG or JPEG files), decoded only after their size is
+// checked.
 //
 //   auto tex = platform::DecodePictureText(record.dpUrl);      // null when too big or not a PNG
 //   auto small = platform::ScaleToFit(*tex, 256);              // larger side at most 256
 //   std::string text = platform::EncodePictureText(*small);    // PNG, then Base64
 //
 // Caps: the text at most 2 MB of PNG bytes (about 2.7 MB of Base64) and at most 4096 pixels a
-// side, read from the PNG header before anything is decoded, so a hostile record cannot make the
-// game allocate gigabytes. A bad picture gives null and never throws.
+// side, read from the PNG or JPEG header before anything is decoded, so a hostile record cannot
+// make the game allocate gigabytes. A bad picture gives null and never throws.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +33,10 @@ struct PictureSize {
 
 // The size a PNG header declares; nothing when the bytes are not a PNG.
 std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes);
-// PNG bytes to a texture, within the caps.
+// The size a JPEG's first frame header declares; nothing when the bytes are not a JPEG or end
+// before that header.
+std::optional<PictureSize> JpegSize(std::span<const std::uint8_t> bytes);
+// PNG or JPEG bytes to a texture, within the caps.
 std::shared_ptr<engine::Texture> DecodePicture(std::span<const std::uint8_t> bytes);
 // Base64 text of PNG bytes to a texture, within the caps.
 std::shared_ptr<engine::Texture> DecodePictureText(std::string_view base64);

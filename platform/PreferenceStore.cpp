@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/FileBackup.h"
 #include "platform/FileIO.h"
 
 namespace platform {
@@ -61,13 +62,22 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 bool PreferenceStore::Save() {
     if (!dirty_) return true;
+    if (!unreadable_.empty())
+        return fail(unreadable_ + " at start; it is left as it is and not written over");
     std::string error;
-    if (!WriteFileAtomically(file_, serialise(), error)) {
-        engine::Debug::LogError("Preferences not saved: ", error);
-        return false;
-    }
+    if (!WriteFileAtomically(file_, serialise(), error)) return fail(error);
+    if (!lastError_.empty()) engine::Debug::Log("Preferences saved again to ", file_.string());
+    lastError_.clear();
     dirty_ = false;
     return true;
+}
+
+// A flush is retried every second while the disk is full or read-only: the reason is logged when
+// it first appears or changes, not at every retry.
+bool PreferenceStore::fail(std::string error) {
+    if (error != lastError_) engine::Debug::LogError("Preferences not saved: ", error);
+    lastError_ = std::move(error);
+    return false;
 }
 
 std::string PreferenceStore::serialise() const {
@@ -80,40 +90,69 @@ std::string PreferenceStore::serialise() const {
 }
 
 void PreferenceStore::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    const std::optional<std::string> text = ReadWholeFile(file_);
-    if (!text) return setAside("it cannot be read");
+    FileRead read = ReadFileBounded(file_, kMaxFileBytes);
+    switch (read.status) {
+        case ReadStatus::Ok:
+            return loadEntries(read.contents);
+        case ReadStatus::Missing:
+            return;
+        case ReadStatus::TooLarge:
+            return setAside("it is larger than a preference file can be");
+        case ReadStatus::NoAccess:
+        case ReadStatus::NotAFile:
+        case ReadStatus::Failed:
+            unreadable_ = read.error;
+            engine::Debug::LogError("Preference file ", file_.string(), " cannot be read (",
+                                    read.error,
+                                    "): it is left as it is, and this run's preferences are not "
+                                    "saved over it");
+            return;
+    }
+}
 
-    const Json doc = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+void PreferenceStore::loadEntries(const std::string& text) {
+    const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return setAside("it is not valid JSON");
     if (!doc.is_object()) return setAside("it is not a JSON object");
+    int dropped = 0;
     for (const auto& [key, value] : doc.items()) {
-        if (!value.is_string() && !IsInt32(value))
-            return setAside("the value of \"" + key +
-                            "\" is neither a 32-bit integer nor a string");
-    }
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_string())
+        if (value.is_string()) {
             values_.emplace(key, Value(value.get<std::string>()));
-        else
+        } else if (IsInt32(value)) {
             values_.emplace(key, Value(static_cast<std::int32_t>(value.get<std::int64_t>())));
+        } else {
+            ++dropped;
+            engine::Debug::LogError("Preference \"", key, "\" in ", file_.string(),
+                                    " is damaged (its value ", value.dump(),
+                                    " is neither a 32-bit "
+                                    "integer nor a string): dropped, the other entries are kept");
+        }
     }
+    if (dropped == 0) return;
+    // The cleaned store goes to disk at the next flush; the file as it was is kept for inspection.
+    dirty_ = true;
+    const KeptAside kept = KeepAsideCopy(file_, kDamagedSuffix, text);
+    if (kept.ok)
+        engine::Debug::LogError("Preference file ", file_.string(), " had ", dropped,
+                                " damaged entries; the file as it was is kept as ",
+                                kept.path.string());
+    else
+        engine::Debug::LogError("Preference file ", file_.string(), " had ", dropped,
+                                " damaged entries and could not be copied aside (", kept.error,
+                                ")");
 }
 
 void PreferenceStore::setAside(std::string_view reason) {
     values_.clear();
-    std::filesystem::path damaged = file_;
-    damaged += kDamagedSuffix;
-    std::error_code ec;
-    std::filesystem::rename(file_, damaged, ec);
-    if (ec)
+    const KeptAside kept = KeepAsideByMove(file_, kDamagedSuffix);
+    if (!kept.ok)
         engine::Debug::LogError("Preference file ", file_.string(), " is damaged (", reason,
-                                ") and could not be moved aside (", ec.message(),
+                                ") and could not be moved aside (", kept.error,
                                 "); starting with an empty store");
     else
         engine::Debug::LogError("Preference file ", file_.string(), " is damaged (", reason,
-                                "); kept as ", damaged.string(), ", starting with an empty store");
+                                "); kept as ", kept.path.string(),
+                                ", starting with an empty store");
 }
 
 }  // namespace platform

@@ -14,12 +14,12 @@ Settings::Settings(Json values) {
 }
 
 std::optional<Settings> Settings::LoadFile(const std::filesystem::path& file, std::string& error) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read config file " + file.string();
+    const FileRead read = ReadFileBounded(file, kMaxFileBytes);
+    if (!read.ok()) {
+        error = read.error;
         return std::nullopt;
     }
-    auto settings = FromText(*text, error);
+    auto settings = FromText(read.contents, error);
     if (!settings) error = "config file " + file.string() + ": " + error;
     return settings;
 }

@@ -11,6 +11,7 @@
 // code; the values built into the code are the documented defaults only.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +29,12 @@ class Settings {
     // `values` must be a JSON object; anything else gives empty settings.
     explicit Settings(nlohmann::json values);
 
-    // Reads a config file. On failure (unreadable, not JSON, not an object) returns nothing and
-    // fills `error`.
+    // A config file is a few kilobytes of names and addresses; anything larger is refused before
+    // it is parsed (a parsed JSON document takes several times its size in memory).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+    // Reads a config file. On failure (unreadable, a folder, larger than kMaxFileBytes, not JSON,
+    // not an object) returns nothing and fills `error`.
     static std::optional<Settings> LoadFile(const std::filesystem::path& file, std::string& error);
     static std::optional<Settings> FromText(std::string_view text, std::string& error);
 

@@ -1,6 +1,7 @@
 #include "run/LoopTrackCs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,12 +13,14 @@
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
 #include "frontend/mute.h"
+#include "missions/MissionTable.h"
 #include "missions/missionsScript.h"
 #include "progress/BoolText.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
 #include "race/BasePlayerForMulti.h"
 #include "race/RaceStage.h"
+#include "race/RaceTrack.h"
 #include "run/TrackThemes.h"
 #include "run/runner/TrackRunner.h"
 
@@ -34,6 +37,18 @@ engine::Light* LiveTrackLight() {
     return track ? track->directionLight.get() : nullptr;
 }
 [[maybe_unused]] const bool kFinishLightProvided = race::ProvideFinishLight(&LiveTrackLight);
+
+// The opponent runners (race/) take the race speed and measure their distance to the hero.
+std::optional<float> LiveRaceSpeed() {
+    LoopTrackCs* track = LoopTrackCs::looptrackCs.get();
+    if (!track) return std::nullopt;
+    return static_cast<float>(track->characterSpeed);
+}
+engine::Transform* LiveHero() {
+    engine::GameObject* hero = LoopTrackCs::MyHeroTransform.get();
+    return hero ? &hero->transform() : nullptr;
+}
+[[maybe_unused]] const bool kTrackProvided = race::ProvideTrack(&LiveRaceSpeed, &LiveHero);
 
 }  // namespace
 
@@ -53,6 +68,8 @@ void LoopTrackCs::Start() {
                                                          : characterSelTween::charSelected;
     if (MenuPage::isSinglePlayer) createPlayer();
     findRunnerParts();
+    if (missionsScript::missionsEnabled && missionsScript::mee)
+        StartMission(missionsScript::mee->currentWord());
 
     AllTracksRandomNum = engine::Random::Range(0, run::track::kDrawnThemeLists);
     const auto& lists = run::track::ThemeLists();
@@ -212,8 +229,11 @@ void LoopTrackCs::ManagePowerUps() {
 }
 
 void LoopTrackCs::starsCalculations() {
+    // Only a segment that really carries the mission's item (or gets its letter) is an offer the
+    // player can miss.
+    if (!offersMissionItem(randomTheme)) return;
     ++timesMissionObjsShowing;
-    starsToGive = collectObjsCountForStars >= timesMissionObjsShowing ? 3 : 2;
+    starsToGive = missions::StarsFor(collectObjsCountForStars, timesMissionObjsShowing);
 }
 
 void LoopTrackCs::DeactivePrevTheme() {

@@ -49,7 +49,10 @@ class LoopTrackCs : public engine::Behaviour {
     static inline engine::Ref<engine::GameObject> Aj;         // the object "AJ"
     static inline int randomTheme = 0;                        // index of the segment being placed
     static inline int ComingTimes = 0;  // completed placement cycles of this run
+    // The hero the opponent runners keep near: the player's runner, set by the race scene.
+    static inline engine::Ref<engine::GameObject> MyHeroTransform;
     static void ResetClassState() {
+        MyHeroTransform.reset();
         looptrackCs.reset();
         playerObj.reset();
         Aj.reset();
@@ -98,6 +101,21 @@ class LoopTrackCs : public engine::Behaviour {
     void starsCalculations();
     void restOfThemes(Tracks& segments);
 
+    // --- Missions (run/LoopTrackMissions.cpp) ---
+    // Letter pickups "A" ... "Z" (tag "alpha"), by letter; a word mission offers them one at a
+    // time.
+    std::vector<engine::Ref<engine::GameObject>> alphabets;
+    std::string word;    // the current word mission's word ("" otherwise)
+    int totlaitems = 0;  // its length
+    bool test1 = false;  // the current letter is on the track
+    // Offers the next letter of `word` on the segment placed last.
+    void NewCheck();
+    // A new mission starts: fresh star counts, and `word` for a word mission.
+    void StartMission(const std::string& missionWord);
+    // The runner picked up an item of the current mission / a letter.
+    void MissionItemPicked();
+    void LetterPicked(engine::GameObject& letter);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -108,4 +126,7 @@ class LoopTrackCs : public engine::Behaviour {
     void findRunnerParts();
     void speedUpRunner();
     void chooseSegment();
+    bool offersMissionItem(int segmentIndex);
+    void offerLetter(engine::GameObject* anchor);
+    engine::GameObject* lastAnchor() const;
 };

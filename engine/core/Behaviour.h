@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/MethodTable.h"
 
@@ -52,6 +53,9 @@ class Behaviour : public Component {
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnMouseDown() {}
+    // The world was moved by -delta (see Engine::RequestWorldShift): a world position the
+    // behaviour keeps in a field must move too. Positions of objects move by themselves.
+    virtual void OnWorldShifted(const Vector3& delta) {}
 
     // Calls by name.
     virtual const MethodTable& methodTable() const { return MethodTable::Empty(); }

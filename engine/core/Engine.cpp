@@ -121,7 +121,22 @@ void Engine::runGUI() {
     for (auto& s : subsystems_) s->OnAfterGUI();
 }
 
+void Engine::shiftWorld(const Vector3& delta) {
+    for (auto& o : objects_)
+        if (o->alive() && !o->transform().parent())
+            o->transform().setPosition(o->transform().position() - delta);
+    for (auto& s : subsystems_) s->OnWorldShifted(delta);
+    std::vector<Ref<Behaviour>> listeners;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+    for (auto& b : listeners)
+        if (b) b->OnWorldShifted(delta);
+    worldOrigin_ += glm::dvec3(delta);
+}
+
 void Engine::endOfFrame() {
+    if (pendingShift_ != Vector3{0, 0, 0}) shiftWorld(std::exchange(pendingShift_, {0, 0, 0}));
     for (auto& s : subsystems_) s->OnEndOfFrame();
     // Components first: their objects may be going too. The queues hold weak references, so an
     // entry whose object went some other way (a parent's destroy, a scene load) is just dropped.
@@ -157,10 +172,15 @@ void Engine::unloadScene() {
 
 void Engine::performLoad(int index) {
     unloadScene();
+    // A new scene is built at its own coordinates: the origin starts over (objects kept across
+    // loads keep the positions they have).
+    worldOrigin_ = {0, 0, 0};
+    pendingShift_ = {0, 0, 0};
     {
         BuildScope scope(*this);
         const auto& build = scenes_.builder(index);
         if (build) build();
+        if (const auto& shared = scenes_.sharedContent()) shared();
     }
     scenes_.CompleteLoad(index);
     for (auto& s : subsystems_) s->OnSceneLoaded();

@@ -53,6 +53,9 @@ class Subsystem {
     virtual void OnSceneLoaded() {}
     // An object is about to be freed (its components' OnDetached already ran).
     virtual void OnObjectDestroyed(GameObject& obj) {}
+    // Every object was just moved by -delta (Engine::ShiftWorld): world positions the subsystem
+    // keeps (a body's pose from the last step, a tween's world target) must move the same way.
+    virtual void OnWorldShifted(const Vector3& delta) {}
 };
 
 struct EngineConfig {
@@ -109,6 +112,16 @@ class Engine {
     const std::string& quitReason() const { return quitReason_; }
     // Sends OnApplicationQuit to every behaviour, then destroys all objects.
     void Shutdown();
+
+    // Floating origin. Single-precision positions lose their fine steps far from the origin (at
+    // z = 580 000 they are 1/16 apart), so a long run moves the whole world back now and then:
+    // RequestWorldShift(delta) moves every root object by -delta at the end of the frame (before
+    // destroys and scene loads), tells the subsystems and the behaviours (OnWorldShifted), and
+    // adds delta to worldOrigin(), the exact (double) position of the current origin in the
+    // world as it was at the start. A true position is worldOrigin() + position(). Requests in one
+    // frame add up. Choose deltas that floats hold exactly (whole numbers), so nothing drifts.
+    void RequestWorldShift(const Vector3& delta) { pendingShift_ += delta; }
+    const glm::dvec3& worldOrigin() const { return worldOrigin_; }
 
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
@@ -175,6 +188,7 @@ class Engine {
     void destroyNow(GameObject* obj);
     void destroyComponentNow(Component* c);
     void unloadScene();
+    void shiftWorld(const Vector3& delta);
     void dropCallsAndRoutines(Behaviour& b);
 
     EngineConfig config_;
@@ -208,6 +222,8 @@ class Engine {
     bool quitRequested_ = false;
     std::string quitReason_;
     bool shutDown_ = false;
+    Vector3 pendingShift_{0, 0, 0};
+    glm::dvec3 worldOrigin_{0, 0, 0};
     Engine* previous_ = nullptr;
 };
 

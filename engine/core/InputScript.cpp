@@ -8,6 +8,13 @@
 namespace engine {
 
 namespace {
+std::string Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(first, last - first + 1));
+}
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -35,9 +42,17 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         std::string kind;
         if (!(ls >> frame)) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            // A number too long for 64 bits fails the read as well: say so, not "no number".
+            std::string word;
+            std::istringstream(line) >> word;
+            if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos)
+                return fail("frame number " + word + " is beyond the last frame a script may name");
             return fail("expected a frame number");
         }
         if (frame < 0) return fail("frame numbers start at 0");
+        if (frame > kMaxScriptFrame)
+            return fail("frame number " + std::to_string(frame) +
+                        " is beyond the last frame a script may name");
         if (!(ls >> kind)) return fail("expected an event after the frame number");
         Event e;
         e.frame = static_cast<std::uint64_t>(frame);
@@ -88,6 +103,10 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         } else {
             return fail("unknown event '" + kind + "'");
         }
+        // Words after a complete event are a typo, not something to pass over in silence.
+        std::string rest;
+        if (e.kind != "text" && std::getline(ls >> std::ws, rest) && !Trimmed(rest).empty())
+            return fail("unexpected '" + Trimmed(rest) + "' after the event");
         events_.push_back(e);
     }
     std::stable_sort(events_.begin(), events_.end(),

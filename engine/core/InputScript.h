@@ -8,9 +8,10 @@
 //   <frame> back                            the back key (Escape), pressed for one frame
 //   <frame> text <characters...>            typed text, the rest of the line
 //   <frame> quit                            asks the engine to quit
-// Key names are those of KeyFromName ("Space", "left", "a", "F11" ..., any case). Lines may come
-// in any order; events of one frame keep their order. The engine delivers each frame's events
-// (Engine::SetInputScript) right after the window's, before any game code runs.
+// Each line holds exactly one event: words after it are an error. Key names are those of
+// KeyFromName ("Space", "left", "a", "F11" ..., any case). Lines may come in any order; events of
+// one frame keep their order. The engine delivers each frame's events (Engine::SetInputScript)
+// right after the window's, before any game code runs.
 //
 //     engine::InputScript script;
 //     std::string error;
@@ -37,8 +38,13 @@ class InputScript {
         SwipeDirection swipe = SwipeDirection::Left;
     };
 
+    // The last frame a script may name: a year of frames at 60 per second, far past any run, and
+    // small enough that frame arithmetic never overflows.
+    static constexpr long long kMaxScriptFrame = 60LL * 60 * 60 * 24 * 366;
+
     // Parses the text; on a bad line returns false, keeps no event and sets `error` to
-    // "line N: why".
+    // "line N: why". A line is one event: words after it are an error, as are an unknown event
+    // and a frame number past kMaxScriptFrame.
     bool Parse(const std::string& text, std::string& error);
     // Reads and parses a file; errors name the file.
     bool Load(const std::string& path, std::string& error);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -27,17 +28,28 @@ namespace engine {
 class Behaviour;
 
 namespace detail {
+template <class D, class V>
+struct IsArgKind;
+template <class D, class... K>
+struct IsArgKind<D, std::variant<K...>> : std::disjunction<std::is_same<D, K>...> {};
+
 template <class A>
 A ArgAs(const MessageArg& arg) {
     using D = std::decay_t<A>;
-    if (auto* v = std::get_if<D>(&arg)) return *v;
-    if constexpr (std::is_same_v<D, float>) {
-        if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+    if constexpr (!IsArgKind<D, MessageArg>::value) {
+        if (auto* held = std::get_if<std::any>(&arg))
+            if (auto* v = std::any_cast<D>(held)) return *v;
+        return D{};
+    } else {
+        if (auto* v = std::get_if<D>(&arg)) return *v;
+        if constexpr (std::is_same_v<D, float>) {
+            if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+        }
+        if constexpr (std::is_same_v<D, int>) {
+            if (auto* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
+        }
+        return D{};
     }
-    if constexpr (std::is_same_v<D, int>) {
-        if (auto* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
-    }
-    return D{};
 }
 // Starts a routine on the behaviour; defined in Behaviour.cpp.
 void StartRoutineFromTable(Behaviour& b, Coroutine c);

@@ -9,40 +9,63 @@
 
 namespace engine {
 
-void Transform::markChanged() {
-    // Subtrees here are small (a character, a segment of a few dozen pieces).
+void Transform::markChanged(TransformChange what, std::uint8_t keep) {
+    cached_ &= keep;
     hasChanged = true;
-    for (Transform* c : children_) c->markChanged();
+    if (watcher_) watcher_->TransformChanged(*this, what);
+    // Subtrees here are small (a character, a segment of a few dozen pieces).
+    for (Transform* c : children_) c->markAncestorChanged();
 }
 
+void Transform::markAncestorChanged() {
+    cached_ = 0;
+    hasChanged = true;
+    if (watcher_) watcher_->TransformChanged(*this, TransformChange::Hierarchy);
+    for (Transform* c : children_) c->markAncestorChanged();
+}
+
+// A transform's own world position does not depend on its own rotation or scale, nor its world
+// rotation on its own position, and so on: a spinning object keeps its kept position.
 void Transform::setLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    markChanged();
+    markChanged(TransformChange::OwnPosition, kRotation | kScale);
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    markChanged();
+    markChanged(TransformChange::OwnRotation, kPosition | kScale);
 }
 
 void Transform::setLocalScale(const Vector3& s) {
     localScale_ = s;
-    markChanged();
+    markChanged(TransformChange::OwnScale, kPosition | kRotation);
 }
 
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    if (!(cached_ & kPosition)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        cached_ |= kPosition;
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
-    return parent_->rotation() * localRotation_;
+    if (!(cached_ & kRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        cached_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    return parent_->lossyScale() * localScale_;
+    if (!(cached_ & kScale)) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        cached_ |= kScale;
+    }
+    return worldScale_;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -54,9 +77,14 @@ void Transform::setRotation(const Quaternion& q) {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!(cached_ & kMatrix)) {
+        const Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) *
+                              glm::mat4_cast(localRotation_) *
+                              glm::scale(Matrix4(1.f), localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        cached_ |= kMatrix;
+    }
+    return worldMatrix_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -100,7 +128,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
                        safeDiv(worldScale.z, ps.z)};
     }
-    markChanged();
+    markChanged(TransformChange::Hierarchy, 0);
     gameObject().refreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 

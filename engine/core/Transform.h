@@ -1,10 +1,18 @@
 // Transform — position, rotation and scale of a game object, local to its parent.
 //
-// World values are computed from the parent chain on demand (hierarchies in this game are shallow).
-// Every change marks the transform and its whole subtree `hasChanged`; the physics world reads and
-// clears that flag to move static colliders only when their object moved.
+// World values (position, rotation, lossy scale, the local-to-world matrix) are worked out from the
+// parent chain when first read and kept until something they depend on changes: a change of the
+// transform itself or of any ancestor, or a new parent, drops them for the whole subtree. A read of
+// an unchanged transform is a copy, however deep it sits. The kept values are the very numbers the
+// chain gives, so reading twice never differs by a rounding.
+//
+// Every change also marks the transform and its whole subtree `hasChanged` (the physics world reads
+// and clears it for rigid bodies) and tells the transform's watcher, if it has one, what changed:
+// the physics world watches the transforms of its colliders and bodies, so it takes in only the
+// moves that happened and knows when nothing did.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +21,31 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// What a change did to a watched transform. Own* are changes of its own local values; Hierarchy is
+// a new parent or a change of an ancestor (anything may have moved).
+enum class TransformChange : std::uint8_t {
+    None = 0,
+    OwnPosition = 1,
+    OwnRotation = 2,
+    OwnScale = 4,
+    Hierarchy = 8,
+};
+constexpr TransformChange operator|(TransformChange a, TransformChange b) {
+    return static_cast<TransformChange>(static_cast<std::uint8_t>(a) |
+                                        static_cast<std::uint8_t>(b));
+}
+
+// Hears about every change of the transforms it watches (one watcher per transform). Called in the
+// middle of the change: read nothing of the transform there, note it and look later.
+class TransformWatcher {
+  public:
+    virtual void TransformChanged(Transform& t, TransformChange what) = 0;
+
+  protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
   public:
@@ -75,16 +108,39 @@ class Transform {
 
     bool hasChanged = true;
 
+    // The watcher told of every change (nullptr for none). Whoever sets it clears it before it
+    // goes.
+    TransformWatcher* watcher() const { return watcher_; }
+    void setWatcher(TransformWatcher* w) { watcher_ = w; }
+
   private:
     friend class Engine;
-    void markChanged();
+
+    // Which kept world values are valid.
+    enum Cached : std::uint8_t {
+        kPosition = 1,
+        kRotation = 2,
+        kScale = 4,
+        kMatrix = 8,
+    };
+    // A change of this transform's own values: `keep` are the kept world values that do not
+    // depend on what changed. The subtree below loses all of its own.
+    void markChanged(TransformChange what, std::uint8_t keep);
+    void markAncestorChanged();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    TransformWatcher* watcher_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    // Kept world values, filled on first read.
+    mutable std::uint8_t cached_ = 0;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable Matrix4 worldMatrix_{1.f};
 };
 
 }  // namespace engine

@@ -41,6 +41,16 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+void PhysicsWorld::OnWorldShifted(const Vector3& delta) {
+    const btVector3 d = detail::ToBt(delta);
+    for (Rigidbody* b : state_->bodies) {
+        detail::BodyProxy& p = *b->proxy_;
+        p.kinematicFrom.setOrigin(p.kinematicFrom.getOrigin() - d);
+        p.kinematicTo.setOrigin(p.kinematicTo.getOrigin() - d);
+        p.stepStart.setOrigin(p.stepStart.getOrigin() - d);
+    }
+}
+
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     Step(fixedDeltaTime);
 }
@@ -50,6 +60,9 @@ int PhysicsWorld::subSteps() const {
 }
 std::size_t PhysicsWorld::colliderCount() const {
     return state_->colliders.size();
+}
+const PhysicsWorld::SyncStats& PhysicsWorld::syncStats() const {
+    return state_->stats;
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -91,6 +104,7 @@ void PhysicsWorld::Register(Collider& c) {
     c.world_ = this;
     c.proxy_ = std::make_unique<ColliderProxy>(c);
     state_->colliders.push_back(&c);
+    state_->changes.Watch(c.transform());
     MarkDirty(c);
 }
 
@@ -101,12 +115,15 @@ void PhysicsWorld::Unregister(Collider& c) {
     s.contacts.Forget(c);
     std::erase(s.colliders, &c);
     std::erase(s.dirtyColliders, &c);
+    s.changes.Unwatch(c.transform());
     c.proxy_.reset();
     c.world_ = nullptr;
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-    if (!c.proxy_ || c.proxy_->queued) return;
+    if (!c.proxy_) return;
+    state_->changes.MarkChanged();
+    if (c.proxy_->queued) return;
     c.proxy_->queued = true;
     state_->dirtyColliders.push_back(&c);
 }
@@ -115,6 +132,7 @@ void PhysicsWorld::Register(Rigidbody& b) {
     b.world_ = this;
     b.proxy_ = std::make_unique<BodyProxy>(b);
     state_->bodies.push_back(&b);
+    state_->changes.Watch(b.transform());
     MarkDirty(b);
     // Colliders already below this object now belong to it.
     for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>(true)) MarkDirty(*c);
@@ -141,12 +159,15 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     std::erase(s.bodies, &b);
     std::erase(s.dirtyBodies, &b);
     std::erase(s.rebuildBodies, &b);
+    s.changes.Unwatch(b.transform());
     b.proxy_.reset();
     b.world_ = nullptr;
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody& b) {
-    if (!b.proxy_ || b.proxy_->queued) return;
+    if (!b.proxy_) return;
+    state_->changes.MarkChanged();
+    if (b.proxy_->queued) return;
     b.proxy_->queued = true;
     state_->dirtyBodies.push_back(&b);
 }

@@ -6,17 +6,21 @@
 //     engine.RunFrame(1 / 60.f);   // runs the fixed steps the frame's time asks for
 //
 // Each fixed step (0.02 s) the world: takes in the colliders and bodies that were added, removed,
-// enabled or moved by game code (static colliders whose transform hasChanged, clearing the flag);
+// enabled or moved by game code (it watches their transforms; a static collider is re-posed only
+// when its shape really moved: a ball or an upright capsule spinning about its own axis is not);
 // integrates in `subSteps` equal sub-steps (forces and gravity act on each; continuous collision on
 // fast bodies keeps them from passing through floors); writes the bodies' poses to their
 // transforms; then delivers trigger enter / stay / exit and collision enter calls. Contacts seen in
 // any sub-step count for the step, and a collider that moves further than its own thickness between
 // sub-steps is swept, so a trigger crossed at any speed is entered once and left once.
 //
-// Game code talks to it through Physics (rays, gravity, layers) and the components. The frame
-// loop's owner calls DispatchMouseDown with the camera's ray on a pointer press.
+// Game code talks to it through Physics (rays, gravity, layers) and the components. A ray cast
+// first takes in what changed since the last step or query, and nothing when nothing did, so many
+// rays in a row cost one sync. The frame loop's owner calls DispatchMouseDown with the camera's
+// ray on a pointer press.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -28,8 +32,9 @@ namespace engine {
 class Collider;
 class Rigidbody;
 namespace detail {
+struct ColliderProxy;
 struct WorldState;
-}
+}  // namespace detail
 
 class PhysicsWorld final : public Subsystem {
   public:
@@ -60,8 +65,20 @@ class PhysicsWorld final : public Subsystem {
     int subSteps() const;
     std::size_t colliderCount() const;
 
+    // How much work the world's syncs did, for tools, tests and benchmarks.
+    struct SyncStats {
+        std::uint64_t staticReposes = 0;  // static colliders given a new pose in the broadphase
+        std::uint64_t querySyncs = 0;     // ray casts that had to take in changes first
+        std::uint64_t queries = 0;        // ray casts
+    };
+    const SyncStats& syncStats() const;
+
     // Subsystem hook: one physics step per fixed step of the frame loop.
     void OnFixedStep(float fixedDeltaTime) override;
+    // The moved transforms re-sync at the next step like any teleport; only the kinematic poses
+    // remembered from the last step move here, so a shifted kinematic body does not sweep back
+    // across the whole track in its next step.
+    void OnWorldShifted(const Vector3& delta) override;
 
   private:
     friend class Collider;
@@ -76,14 +93,21 @@ class PhysicsWorld final : public Subsystem {
     void MarkDirty(Rigidbody& b);
 
     // Step stages (PhysicsWorldStep.cpp).
-    void SyncScene();
-    void SyncStatics();
+    // Takes in structural changes and moved static colliders; `stepping` also looks for static
+    // colliders given a new layer (only the broadphase's pairs, made in steps, depend on it).
+    void SyncScene(bool stepping);
     void SyncBodies(bool stepping);
     void SubStep(float h, int index, int count);
     void GatherManifoldContacts();
     void SweepFastColliders();
     void WriteBackBodies();
     void DeliverContacts();
+
+    // Static colliders (PhysicsWorldStatics.cpp).
+    void SyncStatics(bool checkLayers);
+    void SyncStatic(detail::ColliderProxy& p, TransformChange what);
+    // Whether a query must sync before it looks.
+    bool QueryNeedsSync() const;
 
     // Structure (PhysicsWorldSync.cpp).
     void Reconcile();

@@ -73,8 +73,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     const float distance = std::min(maxDistance, Physics::kMaxRayDistance);
     const Vector3 dir = ray.direction / length;
 
-    SyncScene();
-    SyncBodies(false);
+    ++state_->stats.queries;
+    if (QueryNeedsSync()) {
+        ++state_->stats.querySyncs;
+        SyncScene(false);
+        SyncBodies(false);
+        // Work the sync itself queued (a part given a new layer) keeps QueryNeedsSync true.
+        state_->changes.ClearChanged();
+    }
     const btVector3 from = detail::ToBt(ray.origin);
     const btVector3 to = detail::ToBt(ray.origin + dir * distance);
     NearestHit nearest(from, layerMask, hitTriggers);

@@ -123,7 +123,7 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
 void PhysicsWorld::Step(float dt) {
     if (!std::isfinite(dt) || dt <= 0.f) return;
     auto& s = *state_;
-    SyncScene();
+    SyncScene(true);
     SyncBodies(true);
     Reconcile();  // attached colliders whose scale or layer changed
     for (Rigidbody* b : s.bodies) {
@@ -136,35 +136,15 @@ void PhysicsWorld::Step(float dt) {
     for (int i = 0; i < s.subSteps; ++i) SubStep(h, i, s.subSteps);
     SweepFastColliders();
     WriteBackBodies();
+    // The bodies' bounding boxes are the step's start poses until a query takes in where they are.
+    s.changes.MarkChanged();
     DeliverContacts();
 }
 
-void PhysicsWorld::SyncScene() {
+void PhysicsWorld::SyncScene(bool stepping) {
     Reconcile();
-    SyncStatics();
+    SyncStatics(stepping);
     Reconcile();  // statics that were re-parented or re-scaled
-}
-
-void PhysicsWorld::SyncStatics() {
-    auto& s = *state_;
-    for (const detail::StaticEntry& e : s.statics) {
-        Transform& t = *e.transform;
-        ColliderProxy& p = *e.proxy;
-        if (!t.hasChanged && t.gameObject().layer == p.layer) continue;
-        t.hasChanged = false;
-        if (t.gameObject().layer != p.layer || t.parent() != p.builtParent) {
-            MarkDirty(p.owner);  // re-added (new layer) or maybe now part of a rigid body
-            continue;
-        }
-        Vector3 scale;
-        const btTransform pose = detail::ColliderPose(p.owner, &scale);
-        if (glm::length(scale - p.builtScale) > 1e-5f) {
-            MarkDirty(p.owner);
-            continue;
-        }
-        p.object->setWorldTransform(pose);
-        s.world->updateSingleAabb(p.object.get());
-    }
 }
 
 void PhysicsWorld::SyncBodies(bool stepping) {

@@ -106,6 +106,7 @@ void PhysicsWorld::DetachCollider(Collider& c) {
         case Mode::Detached:
             return;
         case Mode::Static: {
+            s.changes.RemoveStatic(p);
             s.world->removeCollisionObject(p.object.get());
             // Swap-remove from the static list.
             const std::size_t i = p.staticIndex;
@@ -156,6 +157,10 @@ void PhysicsWorld::AttachCollider(Collider& c) {
         s.world->addCollisionObject(p.object.get(), kGroup, kMask);
         p.staticIndex = s.statics.size();
         s.statics.push_back({&c.transform(), &p});
+        s.changes.AddStatic(p);
+        // A transform changed before its collider came in is looked at once more by the next sync,
+        // as for any other change since the last.
+        if (c.transform().hasChanged) s.changes.Queue(p, TransformChange::Hierarchy);
         return;
     }
     BodyProxy& body = *rb->proxy_;

@@ -1,5 +1,7 @@
 #include "engine/render/StaticBatch.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,9 +43,18 @@ void Gather(GameObject& obj, const Matrix4& groupInverse,
         Gather(child->gameObject(), groupInverse, movers, out);
 }
 
-std::shared_ptr<Mesh> Merge(const std::vector<Piece>& pieces) {
-    std::vector<Vertex> vertices;
+std::shared_ptr<engine::Mesh> Merge(const std::vector<Piece>& pieces) {
+    // Sized once: a segment's scenery runs to tens of thousands of vertices, and growing the
+    // arrays step by step copied them over and over while loading the run scene.
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Piece& p : pieces) {
+        vertexCount += p.renderer->mesh->vertices().size();
+        indexCount += p.renderer->mesh->triangles().size();
+    }
+    std::vector<engine::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
     for (const Piece& p : pieces) {
         const Mesh& mesh = *p.renderer->mesh;
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(p.toGroup));
@@ -74,7 +85,27 @@ void Remove(MeshRenderer* r) {
 
 }  // namespace
 
-int StaticBatch(GameObject* group, std::initializer_list<std::string_view> movers) {
+std::shared_ptr<engine::Mesh> MergedMeshes::Find(const std::vector<Piece>& pieces) const {
+    auto it = merged_.find(pieces);
+    return it == merged_.end() ? nullptr : it->second;
+}
+
+void MergedMeshes::Add(std::vector<Piece> pieces, std::shared_ptr<engine::Mesh> merged) {
+    merged_.emplace(std::move(pieces), std::move(merged));
+}
+
+bool MergedMeshes::Less::operator()(const std::vector<Piece>& a,
+                                    const std::vector<Piece>& b) const {
+    // Placements compare by their bits: only exactly the same geometry is shared.
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](const Piece& x, const Piece& y) {
+            if (x.mesh != y.mesh) return x.mesh < y.mesh;
+            return std::memcmp(&x.toGroup, &y.toGroup, sizeof x.toGroup) < 0;
+        });
+}
+
+int StaticBatch(GameObject* group, std::initializer_list<std::string_view> movers,
+                MergedMeshes* reuse) {
     if (!group) return 0;
     std::map<Material*, std::vector<Piece>> byMaterial;
     const Matrix4 inverse = group->transform().worldToLocalMatrix();
@@ -90,7 +121,18 @@ int StaticBatch(GameObject* group, std::initializer_list<std::string_view> mover
         }
         GameObject* part = GameObject::Create("BatchPart");
         part->transform().SetParent(&batch->transform(), false);
-        part->AddComponent<MeshRenderer>(Merge(pieces), pieces.front().renderer->sharedMaterial());
+        std::shared_ptr<engine::Mesh> mesh;
+        std::vector<MergedMeshes::Piece> from;
+        if (reuse) {
+            from.reserve(pieces.size());
+            for (const Piece& p : pieces) from.push_back({p.renderer->mesh, p.toGroup});
+            mesh = reuse->Find(from);
+        }
+        if (!mesh) {
+            mesh = Merge(pieces);
+            if (reuse) reuse->Add(std::move(from), mesh);
+        }
+        part->AddComponent<engine::MeshRenderer>(mesh, pieces.front().renderer->sharedMaterial());
         for (const Piece& p : pieces) Remove(p.renderer);
         folded += static_cast<int>(pieces.size());
     }

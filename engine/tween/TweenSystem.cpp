@@ -363,4 +363,16 @@ const TweenSystem::Record* TweenSystem::find(TweenId id) const {
     return nullptr;
 }
 
+void TweenSystem::OnWorldShifted(const Vector3& delta) {
+    const Vector4 d{delta, 0.f};
+    const auto shift = [&](Record& r) {
+        if (r.done || r.kind != TweenKind::Position) return;
+        r.from -= d;  // read at the start, or set from the value: world positions either way
+        r.to -= d;
+        if (r.mode != TweenMode::By) r.value -= d;  // a "by" amount is not a position
+    };
+    for (Record& r : records_) shift(r);
+    for (Record& r : pending_) shift(r);
+}
+
 }  // namespace engine

@@ -66,6 +66,8 @@ class TweenSystem final : public Subsystem {
     std::size_t count() const;
 
     void OnAfterRoutines(float deltaTime, float unscaledDeltaTime) override;
+    // World moves keep their course: their start, end and target move with the world.
+    void OnWorldShifted(const Vector3& delta) override;
 
   private:
     using Record = tween_detail::TweenRecord;

@@ -16,9 +16,10 @@ void UiEventSystem::Reset() {
 }
 
 void UiEventSystem::Process(const UiLayout& layout, const InputState& input) {
-    GameObject* hit = layout.Hit(input.pointerPosition());
-    over_ = hit != nullptr;
-    Selectable* target = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+    const int hit = layout.Hit(input.pointerPosition());
+    over_ = hit >= 0;
+    const UiPart control = hit >= 0 ? layout.ControlFor(hit) : UiPart{};
+    Selectable* target = control.selectable();
     if (target && !target->IsInteractable()) target = nullptr;  // a disabled control still blocks
 
     if (input.pointerDown()) {
@@ -29,7 +30,7 @@ void UiEventSystem::Process(const UiLayout& layout, const InputState& input) {
         }
         if (target) {
             target->OnPointerDown();
-            if (auto* field = dynamic_cast<InputField*>(target); field && field->isFocused())
+            if (InputField* field = control.inputField(); field && field->isFocused())
                 focused_ = field;
         }
     }
@@ -54,8 +55,8 @@ void UiEventSystem::Process(const UiLayout& layout, const InputState& input) {
 void UiEventSystem::AdoptCodeFocus(const UiLayout& layout) {
     // A field focused by code (ActivateInputField) takes the keyboard from the current one.
     for (const UiNode& n : layout.nodes())
-        for (auto& comp : n.object->components()) {
-            auto* f = dynamic_cast<InputField*>(comp.get());
+        for (const UiPart& part : layout.parts(n)) {
+            InputField* f = part.inputField();
             if (!f || !f->isFocused() || f == focused_.get()) continue;
             if (InputField* old = focused_.get()) old->DeactivateInputField();
             focused_ = f;
@@ -65,8 +66,8 @@ void UiEventSystem::AdoptCodeFocus(const UiLayout& layout) {
 void UiEventSystem::UpdateTints(const UiLayout& layout, const InputState& input,
                                 Selectable* hovered) {
     for (const UiNode& n : layout.nodes())
-        for (auto& comp : n.object->components()) {
-            auto* s = dynamic_cast<Selectable*>(comp.get());
+        for (const UiPart& part : layout.parts(n)) {
+            Selectable* s = part.selectable();
             if (!s) continue;
             SelectionState st = SelectionState::Normal;
             if (!s->IsInteractable())

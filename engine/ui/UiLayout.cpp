@@ -6,7 +6,9 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -46,8 +48,33 @@ void CanvasRoot(const Canvas& canvas, float w, float h, Affine2D& world, Rect& l
     local = {0, 0, w / s, h / s};
 }
 
+Graphic* UiPart::graphic() const {
+    return (roles & kGraphic) ? static_cast<Graphic*>(component) : nullptr;
+}
+Selectable* UiPart::selectable() const {
+    return (roles & kSelectable) ? static_cast<Selectable*>(component) : nullptr;
+}
+InputField* UiPart::inputField() const {
+    return (roles & kInputField) ? static_cast<InputField*>(component) : nullptr;
+}
+
+std::uint8_t UiLayout::RolesOf(Component& c) {
+    // Keyed by the type_info object itself: two of them for one class (a class seen from two
+    // shared libraries) only make two entries with the same answer.
+    const std::type_info* type = &typeid(c);
+    if (auto it = roles_.find(type); it != roles_.end()) return it->second;
+    std::uint8_t roles = 0;
+    if (dynamic_cast<Graphic*>(&c)) roles |= UiPart::kGraphic;
+    if (dynamic_cast<Selectable*>(&c)) roles |= UiPart::kSelectable;
+    if (dynamic_cast<InputField*>(&c)) roles |= UiPart::kInputField;
+    if (dynamic_cast<RectTransform*>(&c)) roles |= kRect;
+    roles_.emplace(type, roles);
+    return roles;
+}
+
 void UiLayout::Build(const RenderWorld& world, float w, float h) {
     nodes_.clear();
+    parts_.clear();
     canvases_.clear();
     world.ForEach<Canvas>(RenderKind::Canvas, [&](Canvas& c) {
         if (!c.gameObject().destroyPending() && !UnderAnotherCanvas(c.gameObject()))
@@ -59,38 +86,72 @@ void UiLayout::Build(const RenderWorld& world, float w, float h) {
     for (Canvas* c : canvases_) {
         UiNode root{&c->gameObject(), {}, {}};
         CanvasRoot(*c, w, h, root.world, root.local);
+        root.firstPart = static_cast<std::uint32_t>(parts_.size());
+        for (auto& comp : c->gameObject().components())
+            if (const std::uint8_t roles = RolesOf(*comp) & ~kRect)
+                parts_.push_back({comp.get(), roles});
+        root.partCount = static_cast<std::uint32_t>(parts_.size()) - root.firstPart;
+        const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(root);
-        for (Transform* child : c->transform().children()) Visit(child->gameObject(), root);
+        for (Transform* child : c->transform().children()) Visit(child->gameObject(), index);
     }
 }
 
-void UiLayout::Visit(GameObject& obj, const UiNode& parent) {
+void UiLayout::Visit(GameObject& obj, int parent) {
     if (!obj.activeInHierarchy() || obj.destroyPending()) return;
     const Transform& t = obj.transform();
+    UiNode node{&obj, {}, {}, parent};
+    node.firstPart = static_cast<std::uint32_t>(parts_.size());
+    const RectTransform* rect = nullptr;
+    for (auto& comp : obj.components()) {
+        const std::uint8_t roles = RolesOf(*comp);
+        if ((roles & kRect) && !rect) rect = static_cast<const RectTransform*>(comp.get());
+        if (roles & ~kRect)
+            parts_.push_back({comp.get(), static_cast<std::uint8_t>(roles & ~kRect)});
+    }
+    node.partCount = static_cast<std::uint32_t>(parts_.size()) - node.firstPart;
     Affine2D toParent;
-    UiNode node{&obj, {}, {}};
-    LayoutChild(parent.local, obj.GetComponent<RectTransform>(), t.localPosition(),
-                t.localRotation(), t.localScale(), toParent, node.local);
-    node.world = parent.world * toParent;
+    const UiNode& up = nodes_[static_cast<std::size_t>(parent)];
+    LayoutChild(up.local, rect, t.localPosition(), t.localRotation(), t.localScale(), toParent,
+                node.local);
+    node.world = up.world * toParent;
+    const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(node);
-    for (Transform* child : t.children()) Visit(child->gameObject(), node);
+    for (Transform* child : t.children()) Visit(child->gameObject(), index);
 }
 
-GameObject* UiLayout::Hit(Vector2 p) const {
-    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+int UiLayout::Hit(Vector2 p) const {
+    for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
+        const UiNode& n = nodes_[static_cast<std::size_t>(i)];
         bool target = false;
-        for (auto& comp : it->object->components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget && g->enabled())
+        for (const UiPart& part : parts(n))
+            if (const Graphic* g = part.graphic(); g && g->raycastTarget && g->enabled())
                 target = true;
         if (!target) continue;
         Affine2D inv;
-        if (!it->world.Inverse(inv)) continue;
+        if (!n.world.Inverse(inv)) continue;
         const Vector2 q = inv.Apply(p);
-        const Rect& r = it->local;
-        if (q.x >= r.x && q.x <= r.x + r.width && q.y >= r.y && q.y <= r.y + r.height)
-            return it->object;
+        const Rect& r = n.local;
+        if (q.x >= r.x && q.x <= r.x + r.width && q.y >= r.y && q.y <= r.y + r.height) return i;
     }
-    return nullptr;
+    return -1;
+}
+
+UiPart UiLayout::ControlFor(int node) const {
+    if (node < 0 || node >= static_cast<int>(nodes_.size())) return {};
+    int top = node;
+    for (int i = node; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent) {
+        for (const UiPart& part : parts(nodes_[static_cast<std::size_t>(i)]))
+            if (part.roles & UiPart::kSelectable) return part;
+        top = i;
+    }
+    // Above the canvas: a rare control on an object that holds a canvas.
+    const Transform* above = nodes_[static_cast<std::size_t>(top)].object->transform().parent();
+    if (!above) return {};
+    Selectable* s = above->gameObject().GetComponentInParent<Selectable>();
+    if (!s) return {};
+    return {s, static_cast<std::uint8_t>(UiPart::kSelectable |
+                                         (dynamic_cast<InputField*>(s) ? UiPart::kInputField : 0))};
 }
 
 bool ResolveUiTransform(const GameObject& obj, float w, float h, Affine2D& world, Rect& local) {

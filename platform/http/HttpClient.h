@@ -45,6 +45,14 @@ struct HttpRequest {
     std::size_t maxBodyBytes = 8u * 1024 * 1024;  // larger answers fail
 };
 
+// A GET of `url` whose answer may hold at most `maxBodyBytes`, with the default time limits.
+inline HttpRequest GetRequest(std::string url, std::size_t maxBodyBytes) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.maxBodyBytes = maxBodyBytes;
+    return request;
+}
+
 struct HttpResponse {
     // 0 when no HTTP answer arrived (refused, timed out, cut, too large).
     long status = 0;

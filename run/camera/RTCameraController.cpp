@@ -6,6 +6,22 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "missions/LevelsManager.h"
+#include "missions/MissionStage.h"
+
+namespace {
+// The level page sets the map's top limit from its number of tiles, and a tile opens only on a
+// press that did not drag the map.
+void SetTopLimit(float z) {
+    RTCameraController* scroller = RTCameraController::mee.get();
+    if (!scroller) return;
+    scroller->Toplimit = z;
+    if (scroller->limitObj) scroller->limitObj->transform().setPosition({0, 0, z + 5.f});
+}
+float DragY() {
+    return RTCameraController::mee ? RTCameraController::mee->ydiff : 0.f;
+}
+[[maybe_unused]] const bool kMapPiecesProvided = missions::ProvideMapPieces({&SetTopLimit, &DragY});
+}  // namespace
 
 void RTCameraController::Awake() {
     mee = this;

@@ -1,14 +1,18 @@
 #include "run/camera/SmoothFollowCs.h"
 
+#include <cmath>
+
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "race/RaceStage.h"
-#include "run/Gui_PlayArea.h"
+#include "race/RaceTrack.h"
+#include "run/RunHud.h"
 #include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
@@ -26,6 +30,15 @@ engine::GameObject* LivePodiumPlace(int rank) {
     return camera->rankspos[static_cast<std::size_t>(rank - 1)].get();
 }
 [[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
+
+// The computer runners (race/) tell the camera about ramps.
+void CameraOnGround(bool on) {
+    if (SmoothFollowCs* camera = SmoothFollowCs::mee.get()) camera->runOnGround = on;
+}
+void CameraOnBalls(bool on) {
+    if (SmoothFollowCs* camera = SmoothFollowCs::mee.get()) camera->runOnballs = on;
+}
+[[maybe_unused]] const bool kCameraProvided = race::ProvideCamera(&CameraOnGround, &CameraOnBalls);
 
 }  // namespace
 
@@ -46,8 +59,8 @@ void SmoothFollowCs::ParkMagnetIcon() {
 }
 
 void SmoothFollowCs::Start() {
-    if (PlyerMStright* r = playerRunner())
-        r->StopRun = false;  // the run begins when the camera does
+    // A single-player run begins when the camera does; a race only at the start countdown's "GO".
+    if (PlyerMStright* r = playerRunner(); r && MenuPage::isSinglePlayer) r->StopRun = false;
     mee = this;
     runOnGround = true;
     startPoint = transform().position().z;
@@ -95,13 +108,17 @@ void SmoothFollowCs::followRunner(float dt) {
 }
 
 void SmoothFollowCs::updateDistance() {
-    const float z = playerRunner()->transform().position().z;
+    // The runner's true z: a long run moves the world back now and then (run/WorldRecentre.h),
+    // and the engine keeps the exact total of those moves.
+    const double z = engine::Engine::current().worldOrigin().z +
+                     static_cast<double>(playerRunner()->transform().position().z);
     if (MenuPage::isSinglePlayer) {
-        distanceTravelledFloat = z * 0.25f;
-        distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledFloat);  // halves to even
+        const double distance = z * 0.25;
+        distanceTravelledFloat = static_cast<float>(distance);
+        distanceTraveled = static_cast<int>(std::nearbyint(distance));  // halves to even
     } else {
         // The race count lags one frame behind: it shows the previous frame's value.
-        distanceTravelledFloat = startPoint + z / 10.f;
+        distanceTravelledFloat = static_cast<float>(startPoint + z / 10.0);
         distanceTraveled = engine::Mathf::RoundToInt(distanceTravelledTemp);
     }
     distanceTravelledTemp = distanceTravelledFloat;
@@ -139,7 +156,5 @@ void SmoothFollowCs::setDropsPlaying(bool playing) {
 }
 
 void SmoothFollowCs::showDistance() {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && hud->distanceTxt)
-        Gui_PlayArea::SetText(hud->distanceTxt.get(), std::to_string(distanceTraveled));
+    if (run::RunHud* hud = run::RunHud::Live()) hud->ShowDistance(distanceTraveled);
 }

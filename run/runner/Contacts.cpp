@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/Counters.h"
 #include "progress/GameEnums.h"
 #include "race/PelkMultiManager.h"
 #include "run/PickupRules.h"
@@ -35,7 +36,7 @@ using run::RunHud;
 namespace {
 
 void AddToCounter(std::string_view key) {
-    platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key, 0) + 1);
+    progress::AddToStoredCount(key);
 }
 
 }  // namespace
@@ -136,8 +137,11 @@ PlyerMStright::Flow PlyerMStright::onSlidingPathEnd(engine::Collider&) {
     return Flow::Next;
 }
 
-PlyerMStright::Flow PlyerMStright::onLetter(engine::Collider&) {
+PlyerMStright::Flow PlyerMStright::onLetter(engine::Collider& other) {
     if (missionsScript* missions = missionsScript::mee.get()) missions->playEffect();
+    // The builder hands the letter to the mission and offers the next one.
+    if (LoopTrackCs* builder = Track(); builder && missionsScript::missionsEnabled)
+        builder->LetterPicked(other.gameObject());
     return Flow::Next;
 }
 
@@ -279,7 +283,9 @@ PlyerMStright::Flow PlyerMStright::countForMission(const engine::GameObject& pic
     if (!kind || *kind < 0 || static_cast<std::size_t>(*kind) >= missions->powerUps.size())
         return Flow::Next;
     const engine::GameObject* item = missions->powerUps[static_cast<std::size_t>(*kind)].get();
-    if (item && picked.tag == item->name) --missions->currentCount;
+    if (!item || picked.tag != item->name) return Flow::Next;
+    if (LoopTrackCs* builder = Track()) builder->MissionItemPicked();
+    missions->CountMissionItem();
     return Flow::Next;
 }
 

@@ -153,6 +153,8 @@ class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
     void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // The restore point is a world position: it moves with the world.
+    void OnWorldShifted(const engine::Vector3& delta) override { playerRestore -= delta; }
     void OnTriggerStay(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -211,6 +213,9 @@ class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
 
     // --- The frame and the moves (Motion.cpp) ---
     void easeTowardLane(float dt);
+    void settleHalted(float dt);
+    // The running magnet and coin-doubler timers (0: none), so a new pick-up restarts its own.
+    engine::CoroutineId magnetTimer_ = 0, doublerTimer_ = 0;
     void steerByTilt(float dt);
     // Returns false when the frame must end here (a mission popup freezes the runner).
     bool readTouch();

@@ -76,6 +76,7 @@ void BuildStoreScene() {
                                  .backKey = true});
     back->AddComponent<HomeOnDown>();
 
+    frontend::EnsureEventManager();
     GameObject* canvas = frontend::PageCanvas("StoreCanvas");
     engine::Text* coins = frontend::UiText(canvas, "StoreCoins", "",
                                            {.anchor = {1, 1}, .pos = {-30, -20}, .size = {360, 50}},

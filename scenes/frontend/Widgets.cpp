@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/EventManager.h"
 
 namespace scenes::frontend {
 
@@ -165,4 +166,11 @@ engine::Button* UiButton(GameObject* parent, const std::string& name, const std:
     return button;
 }
 
+}  // namespace scenes::frontend
+
+namespace scenes::frontend {
+void EnsureEventManager() {
+    if (EventManager::instance) return;
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+}
 }  // namespace scenes::frontend

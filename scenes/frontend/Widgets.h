@@ -78,3 +78,8 @@ engine::Button* UiButton(engine::GameObject* parent, const std::string& name,
                          int focusOrder, bool backKey = false);
 
 }  // namespace scenes::frontend
+
+namespace scenes::frontend {
+// The game's one event dispatcher (kept across scene loads); made by whichever page comes first.
+void EnsureEventManager();
+}  // namespace scenes::frontend

@@ -3,8 +3,9 @@
 //     bg->clip = media::MenuMusic();  bg->loop = true;  bg->Play();
 //
 // Each loop is a whole number of bars, rendered so that every note still sounding at the end
-// carries on at the start: with `loop` on, the music runs on without a seam or a click. Made on
-// first call and shared afterwards. Mono, 44.1 kHz, peak 0.8.
+// carries on at the start: with `loop` on, the music runs on without a seam or a click. The clip is
+// made on first call and shared afterwards; its samples are made on first need (see Synth.h).
+// Mono, 44.1 kHz, peak 0.8.
 //   MenuMusic  calm, in C major: pad, bass, bell arpeggio, a soft tune in the second half
 //   RunMusic   driving, in A minor: four-on-the-floor drums, saw bass, square arpeggio, a lead line
 #pragma once

@@ -3,8 +3,9 @@
 //     source->PlayOneShot(media::CoinSound(), 0.6f);
 //
 // Each function makes its clip on first call and returns the same clip ever after (the clips are
-// immutable and shared). All are mono, 44.1 kHz, short, with a peak level of 0.8, and start and end
-// at silence so they never click:
+// immutable and shared); the samples are made on first need, off the main thread (see Synth.h). All
+// are mono, 44.1 kHz, short, with a peak level of 0.8, and start and end at silence so they never
+// click:
 //   CoinSound           bright two-note chime (coin pick-up)
 //   FruitSound          round plucked pop (fruit pick-up)
 //   JumpSound           rising springy blip

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "scenes/media/PcmCache.h"
 
 namespace media {
 namespace {
+
+// Part of every cache key: raise it whenever a change here makes different samples from the same
+// notes, so that no start reads sound made by the old code.
+constexpr char kSynthVersion[] = "lanerush synth 1";
 
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kEndFadeSeconds = 0.005f;
@@ -189,27 +197,88 @@ void Normalise(std::span<float> buffer, float peak) {
     for (float& s : buffer) s *= gain;
 }
 
-std::shared_ptr<engine::AudioClip> RenderEffect(std::string name, const std::vector<Note>& notes,
-                                                float peak) {
+namespace {
+
+std::size_t EffectFrames(const std::vector<Note>& notes) {
     float end = 0;
     for (const Note& n : notes) end = std::max(end, n.end());
-    const auto frames =
-        static_cast<std::size_t>(std::ceil((end + kEffectTailSeconds) * kSampleRate));
+    return static_cast<std::size_t>(std::ceil((end + kEffectTailSeconds) * kSampleRate));
+}
+
+std::vector<float> MixEffect(const std::vector<Note>& notes, std::size_t frames, float peak) {
     std::vector<float> buffer(frames, 0.f);
     for (const Note& n : notes) MixNote(buffer, n, false);
     Normalise(buffer, peak);
     const auto fade = std::min(frames, static_cast<std::size_t>(kEndFadeSeconds * kSampleRate));
     for (std::size_t i = 0; i < fade; ++i)
         buffer[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    return engine::AudioClip::FromFloat(std::move(name), std::move(buffer), 1, kSampleRate);
+    return buffer;
+}
+
+std::vector<float> MixLoop(const std::vector<Note>& notes, std::size_t frames, float peak) {
+    std::vector<float> buffer(frames, 0.f);
+    for (const Note& n : notes) MixNote(buffer, n, true);
+    Normalise(buffer, peak);
+    return buffer;
+}
+
+template <class T>
+void Put(std::string& out, T v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Everything that shapes the samples, field by field: the cache key is made from it.
+std::string Describe(bool loop, const std::vector<Note>& notes, std::size_t frames, float peak) {
+    std::string d(kSynthVersion);
+    Put(d, loop);
+    Put(d, static_cast<std::uint64_t>(frames));
+    Put(d, peak);
+    Put(d, static_cast<std::uint64_t>(notes.size()));
+    for (const Note& n : notes) {
+        for (float f :
+             {n.start, n.duration, n.frequency, n.frequencyEnd, n.duty, n.level, n.envelope.attack,
+              n.envelope.decay, n.envelope.sustain, n.envelope.release, n.vibratoHz, n.vibratoDepth,
+              n.fmRatio, n.fmIndex, n.lowpass, n.lowpassEnd, n.highpass, n.drive})
+            Put(d, f);
+        Put(d, static_cast<std::int32_t>(n.wave));
+        Put(d, n.seed);
+    }
+    return d;
+}
+
+// A clip whose samples are made on first need: read from the cache when an earlier start made
+// them, else synthesised and kept there for the next.
+std::shared_ptr<engine::AudioClip> Deferred(std::string name, std::vector<Note> notes,
+                                            std::size_t frames, float peak, bool loop) {
+    std::optional<std::filesystem::path> folder = PcmCache::DefaultFolder();
+    auto make = [name, notes = std::move(notes), frames, peak, loop,
+                 folder = std::move(folder)]() -> std::vector<float> {
+        const std::string key = PcmCache::KeyFor(Describe(loop, notes, frames, peak));
+        std::optional<PcmCache> cache;
+        if (folder) cache.emplace(*folder);
+        if (cache)
+            if (auto pcm = cache->Load(key, 1, kSampleRate, frames)) return std::move(*pcm);
+        std::vector<float> pcm =
+            loop ? MixLoop(notes, frames, peak) : MixEffect(notes, frames, peak);
+        std::string error;
+        if (cache && !cache->Store(key, 1, kSampleRate, pcm, error))
+            engine::Debug::LogWarning("Sound '", name, "' is not kept for the next start: ", error);
+        return pcm;
+    };
+    return engine::AudioClip::Deferred(std::move(name), 1, kSampleRate, frames, std::move(make));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> RenderEffect(std::string name, const std::vector<Note>& notes,
+                                                float peak) {
+    const std::size_t frames = EffectFrames(notes);
+    return Deferred(std::move(name), notes, frames, peak, false);
 }
 
 std::shared_ptr<engine::AudioClip> RenderLoop(std::string name, const std::vector<Note>& notes,
                                               std::size_t frames, float peak) {
-    std::vector<float> buffer(frames, 0.f);
-    for (const Note& n : notes) MixNote(buffer, n, true);
-    Normalise(buffer, peak);
-    return engine::AudioClip::FromFloat(std::move(name), std::move(buffer), 1, kSampleRate);
+    return Deferred(std::move(name), notes, frames, peak, true);
 }
 
 }  // namespace media

@@ -67,6 +67,11 @@ void MixNote(std::span<float> buffer, const Note& note, bool wrap);
 // Scales `buffer` so that its largest magnitude is `peak` (silence stays silence).
 void Normalise(std::span<float> buffer, float peak);
 
+// The clips below know their length at once and make their samples on first need, off the main
+// thread (see AudioClip::Deferred): from the sound cache (PcmCache, in the user's cache folder)
+// when an earlier start made them, else by mixing the notes, keeping the result there. A silent
+// run never makes them at all.
+//
 // A one-shot sound: as long as its notes plus a short tail, normalised to `peak`, with the last few
 // milliseconds faded so it never ends on a click.
 std::shared_ptr<engine::AudioClip> RenderEffect(std::string name, const std::vector<Note>& notes,

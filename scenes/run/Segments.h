@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/StaticBatch.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/SegmentLayout.h"
 #include "scenes/run/Themes.h"
@@ -42,9 +43,10 @@ struct SegmentParts {
     std::vector<engine::GameObject*> coinHolders;  // flight segment: holders of its coin rows
 };
 
-// Segment `index` (0..18) under `parent`, inactive, at the origin.
+// Segment `index` (0..18) under `parent`, inactive, at the origin. Segments built with the same
+// `merged` share the meshes their still scenery folds into wherever it is the same.
 SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index,
-                          engine::GameObject* parent);
+                          engine::GameObject* parent, engine::MergedMeshes* merged = nullptr);
 
 // The start area: a short road with the first changeover trigger and the first restore point
 // ("startPoint"), active. `endAnchor` receives the point where the first segment attaches.

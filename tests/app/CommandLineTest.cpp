@@ -66,6 +66,13 @@ TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
         {{"--frames", "-5"}, "--frames needs a whole number, not '-5'"},
         {{"--seed", "12x"}, "--seed needs a whole number, not '12x'"},
         {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--frames", "0"}, "--frames needs at least 1 frame (leave it out to run until quit)"},
+        {{"--frames", "99999999999999999999999"},
+         "--frames needs a whole number, not '99999999999999999999999'"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--config", ""}, "--config needs a value, not an empty one"},
+        {{"--input-script", ""}, "--input-script needs a value, not an empty one"},
     };
     for (const auto& c : cases) {
         app::Options o;
@@ -91,7 +98,10 @@ TEST(AppExecutable, HeadlessRunWritesItsReportAndBadFlagsExitWithTwo) {
     ASSERT_FALSE(j.is_discarded());
     EXPECT_EQ(j["frames"], 600);
     EXPECT_EQ(j["exitCause"], "frame limit");
-    EXPECT_NEAR(j["time"].get<double>(), 10.0, 0.01);
+    // Game time stands still while a fresh player's first run waits at a tutorial hint (nobody
+    // answers it here), so it is at most the frames' 10 s.
+    EXPECT_GT(j["time"].get<double>(), 1.0);
+    EXPECT_LE(j["time"].get<double>(), 10.0 + 0.01);
 
     const int bad = std::system((exe.string() + " --bogus > /dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(bad));

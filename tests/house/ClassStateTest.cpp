@@ -106,7 +106,9 @@ TEST(ClassState, OneResetEmptiesTheSingletonHolders) {
              music->gameObject().SetActive(false);
          },
          [&music] { return BGSoundManager::Instance() == music; }},
-        {"missionsScript::mee", [obj] { obj->AddComponent<missionsScript>(); },
+        // With missions off the controller switches its own object off: it gets one of its own.
+        {"missionsScript::mee",
+         [] { engine::GameObject::Create("Missions")->AddComponent<missionsScript>(); },
          [] { return !!missionsScript::mee; }},
         {"LevelsManager::mee", [obj] { obj->AddComponent<LevelsManager>(); },
          [] { return !!LevelsManager::mee; }},

@@ -52,4 +52,16 @@ TEST(PlatformDataFolder, CreatesNestedFoldersPrivatelyAndRefusesAFileInTheWay) {
     EXPECT_FALSE(platform::CreateDataFolder(dir / "file" / "below", error));
 }
 
+// "--data-dir saves": a bare name, relative to the current folder, with no parent to make.
+TEST(PlatformDataFolder, CreatesABareRelativeName) {
+    platformtest::TempFolder dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    std::string error;
+    const bool created = platform::CreateDataFolder("saves", error);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(created) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "saves"));
+}
+
 }  // namespace

@@ -4,6 +4,15 @@
 
 #include "platform/Crypto.h"
 
+// The game writes no JPEG itself; the tests make their own with a private copy of the writer.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
 namespace {
 
 using engine::Color;
@@ -46,6 +55,62 @@ TEST(Picture, BadOrOversizedPicturesDecodeToNothing) {
     };
     for (const Case& c : cases) EXPECT_FALSE(platform::DecodePictureText(c.text)) << c.name;
     EXPECT_TRUE(platform::DecodePictureText(platform::Base64Encode(header)));
+}
+
+std::vector<std::uint8_t> Jpeg(int w, int h) {
+    std::vector<std::uint8_t> rgb(std::size_t(w) * h * 3, 200), out;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* o = static_cast<std::vector<std::uint8_t>*>(ctx);
+            o->insert(o->end(), static_cast<std::uint8_t*>(data),
+                      static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, w, h, 3, rgb.data(), 90);
+    return out;
+}
+
+// Promotion pictures arrive as files: PNG or JPEG, with the same caps read from the header.
+TEST(Picture, JpegFilesAreReadWithTheirHeaderSizeCheckedFirst) {
+    const auto jpeg = Jpeg(30, 20);
+    ASSERT_FALSE(jpeg.empty());
+    const auto size = platform::JpegSize(jpeg);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 30);
+    EXPECT_EQ(size->height, 20);
+    auto tex = platform::DecodePicture(jpeg);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 30);
+    EXPECT_EQ(tex->height(), 20);
+    EXPECT_TRUE(platform::DecodePicture(Png(3, 5)));
+
+    // Find the frame header and make it claim a side past the cap.
+    auto huge = jpeg;
+    std::size_t sof = 2;
+    while (sof + 1 < huge.size() && !(huge[sof] == 0xFF && huge[sof + 1] == 0xC0)) ++sof;
+    ASSERT_LT(sof + 9, huge.size());
+    huge[sof + 7] = 0x13, huge[sof + 8] = 0x88;  // 5000 wide
+    struct Case {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"side over 4096", huge},
+        {"only the start marker", {0xFF, 0xD8}},
+        {"cut before the frame header", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 6)},
+        {"image data before any frame header", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}},
+        {"segment length below two", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x01, 0, 0, 0, 0}},
+        {"cut after the frame header",
+         std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + int(sof) + 12)},
+        {"over the byte cap",
+         [&] {
+             auto big = jpeg;
+             big.resize(platform::kMaxPictureBytes + 1);
+             return big;
+         }()},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(platform::DecodePicture(c.bytes)) << c.name;
+    ASSERT_TRUE(platform::JpegSize(huge));
+    EXPECT_EQ(platform::JpegSize(huge)->width, 5000) << "refused by its size, not by its bytes";
 }
 
 }  // namespace

@@ -10,19 +10,19 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "platform/FileBackup.h"
 #include "platform/FileIO.h"
 #include "platform/PreferenceStore.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/platform/Unprivileged.h"
 
 namespace {
 
 using platform::PreferenceStore;
 using platformtest::TempFolder;
 
-std::filesystem::path DamagedPathOf(const std::filesystem::path& file) {
-    auto p = file;
-    p += PreferenceStore::kDamagedSuffix;
-    return p;
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file) {
+    return platform::KeptAsideFiles(file, PreferenceStore::kDamagedSuffix);
 }
 
 TEST(PlatformPreferenceStore, ValuesSurviveARestart) {
@@ -84,22 +84,24 @@ TEST(PlatformPreferenceStore, AFailedSaveIsReportedAndKeepsTheChanges) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Preferences not saved"));
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(store.GetInt("Keys"), 2);
+    EXPECT_FALSE(store.lastError().empty());
+    // Retries with the same failure are not logged again.
+    const auto logged = log->lines().size();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log->lines().size(), logged);
 
     std::filesystem::create_directory(dir / "later");
     EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.lastError().empty());
     EXPECT_EQ(PreferenceStore(file).GetInt("Keys"), 2);
 }
 
-TEST(PlatformPreferenceStore, ADamagedFileIsSetAsideAndReplacedByAnEmptyStore) {
+TEST(PlatformPreferenceStore, AFileThatIsNoStoreAtAllIsSetAsideAndReplacedByAnEmptyStore) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"cut short", "{\n  \"CoinsEarned\": 12,\n  \"name\": \"ab"},
         {"not JSON", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 17)},
         {"an array", "[1, 2, 3]"},
-        {"a fraction", "{\"a\": 1.5}"},
-        {"beyond 32 bits", "{\"a\": 4294967296}"},
-        {"below 32 bits", "{\"a\": -2147483649}"},
-        {"a null", "{\"a\": null}"},
-        {"a nested object", "{\"a\": {\"b\": 1}}"},
+        {"a bare number", "42"},
         {"empty file", ""},
     };
     for (const auto& [what, text] : cases) {
@@ -110,14 +112,114 @@ TEST(PlatformPreferenceStore, ADamagedFileIsSetAsideAndReplacedByAnEmptyStore) {
         engine::ScopedMemoryLog log;
         PreferenceStore store(file);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is damaged"));
-        EXPECT_FALSE(store.HasKey("a"));
         EXPECT_FALSE(store.HasKey("CoinsEarned"));
-        EXPECT_EQ(platform::ReadWholeFile(DamagedPathOf(file)), text);
+        ASSERT_EQ(KeptAside(file).size(), 1u);
+        EXPECT_EQ(KeptAside(file)[0].filename(), "prefs.json.damaged.1");
+        EXPECT_EQ(platform::ReadWholeFile(KeptAside(file)[0]), text);
 
         store.SetInt("fresh", 1);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 1);
     }
+}
+
+// One badly typed value costs that entry alone: the coins and the best distance stay.
+TEST(PlatformPreferenceStore, ABadlyTypedEntryIsDroppedAloneAndTheRestIsKept) {
+    const std::vector<std::pair<const char*, const char*>> badValues = {
+        {"a fraction", "1.5"},
+        {"true", "true"},
+        {"null", "null"},
+        {"an array", "[1, 2]"},
+        {"a nested object", "{\"b\": 1}"},
+        {"beyond 32 bits", "4294967296"},
+        {"below 32 bits", "-2147483649"},
+        {"beyond 64 bits", "99999999999999999999999"},
+    };
+    for (const auto& [what, bad] : badValues) {
+        SCOPED_TRACE(what);
+        TempFolder dir;
+        const auto file = dir / "prefs.json";
+        const std::string text = std::string("{\"CoinsEarned\": 5000, \"bad\": ") + bad +
+                                 ", \"Distanceata\": 900, \"name\": \"Ann\"}";
+        std::ofstream(file) << text;
+        {
+            engine::ScopedMemoryLog log;
+            PreferenceStore store(file);
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Preference \"bad\""));
+            EXPECT_EQ(store.GetInt("CoinsEarned"), 5000);
+            EXPECT_EQ(store.GetInt("Distanceata"), 900);
+            EXPECT_EQ(store.GetString("name"), "Ann");
+            EXPECT_FALSE(store.HasKey("bad"));
+            // The file as it was is kept; the cleaned store is written at the next flush.
+            ASSERT_EQ(KeptAside(file).size(), 1u);
+            EXPECT_EQ(platform::ReadWholeFile(KeptAside(file)[0]), text);
+            EXPECT_TRUE(store.hasUnsavedChanges());
+            ASSERT_TRUE(store.Save());
+        }
+        engine::ScopedMemoryLog log;
+        PreferenceStore reloaded(file);
+        EXPECT_FALSE(log->Contains("damaged"));
+        EXPECT_EQ(reloaded.GetInt("CoinsEarned"), 5000);
+        EXPECT_EQ(reloaded.GetInt("Distanceata"), 900);
+    }
+}
+
+// A second damage must not overwrite what was kept of the first.
+TEST(PlatformPreferenceStore, EachDamagedFileIsKeptUnderItsOwnName) {
+    TempFolder dir;
+    const auto file = dir / "prefs.json";
+    const std::vector<std::string> damages = {"garbage one", "{\"a\": true}", "garbage three"};
+    for (const std::string& damage : damages) {
+        std::ofstream(file, std::ios::trunc) << damage;
+        PreferenceStore store(file);
+        store.SetInt("after", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto kept = KeptAside(file);
+    ASSERT_EQ(kept.size(), damages.size());
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(kept[i].filename(), "prefs.json.damaged." + std::to_string(i + 1));
+        EXPECT_EQ(platform::ReadWholeFile(kept[i]), damages[i]);
+    }
+}
+
+// Cannot-read is not damaged: the file is left exactly as it is and never written over.
+TEST(PlatformPreferenceStore, AFileThatCannotBeReadIsLeftAloneAndNotWrittenOver) {
+    TempFolder dir;
+    platformtest::OpenToEveryone(dir.path());
+    const auto file = dir / "prefs.json";
+    const std::string text = "{\"CoinsEarned\": 5000}";
+    std::ofstream(file) << text;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    const std::string answer = platformtest::AsUnprivileged([&] {
+        engine::ScopedMemoryLog log;
+        PreferenceStore store(file);
+        std::string seen =
+            log->Contains(engine::LogLevel::Error, "cannot be read") ? "reported " : "silent ";
+        if (log->Contains("damaged")) seen += "damaged ";
+        store.SetInt("CoinsEarned", 1);
+        seen += store.Save() ? "saved " : "refused ";
+        seen += store.canSave() ? "can-save" : "cannot-save";
+        return seen;
+    });
+    EXPECT_EQ(answer, "reported refused cannot-save");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(platform::ReadWholeFile(file), text);
+    EXPECT_TRUE(KeptAside(file).empty());
+}
+
+TEST(PlatformPreferenceStore, AFolderInThePlaceOfTheFileIsLeftAlone) {
+    TempFolder dir;
+    const auto file = dir / "prefs.json";
+    std::filesystem::create_directories(file / "inside");
+    engine::ScopedMemoryLog log;
+    PreferenceStore store(file);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot be read"));
+    store.SetInt("Keys", 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.lastError().find("left as it is"), std::string::npos) << store.lastError();
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_TRUE(KeptAside(file).empty());
 }
 
 TEST(PlatformPreferenceStore, ExtremeIntegersAtTheEdgeOfTheRangeAreAccepted) {
@@ -181,7 +283,7 @@ TEST(PlatformPreferenceStore, AFlushInterruptedByAKilledProcessLeavesTheOldOrThe
         const int generation = store.GetInt("generation");
         EXPECT_GE(generation, 1);
         EXPECT_EQ(store.GetString("padding"), PaddingFor(generation));
-        EXPECT_FALSE(std::filesystem::exists(DamagedPathOf(file)));
+        EXPECT_TRUE(KeptAside(file).empty());
     }
 }
 

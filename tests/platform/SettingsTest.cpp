@@ -60,6 +60,24 @@ TEST(PlatformSettings, AnUnusableConfigFileIsAnErrorWithItsReason) {
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
     EXPECT_FALSE(Settings::LoadFile(dir / "array.json", error));
     EXPECT_NE(error.find("not a JSON object"), std::string::npos) << error;
+    EXPECT_FALSE(Settings::LoadFile(dir.path(), error));
+    EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+}
+
+// A config is refused by its size before it is parsed: a parsed document takes several times the
+// memory of its text.
+TEST(PlatformSettings, AConfigFileLargerThanTheCapIsRefusedUnparsed) {
+    platformtest::TempFolder dir;
+    const auto file = dir / "huge.json";
+    {
+        std::ofstream out(file);
+        out << "{\"pad\": \"" << std::string(Settings::kMaxFileBytes, 'x') << "\"}";
+    }
+    std::string error;
+    EXPECT_FALSE(Settings::LoadFile(file, error));
+    EXPECT_NE(error.find("larger than the limit"), std::string::npos) << error;
+    EXPECT_FALSE(Settings::LoadFile("/dev/zero", error));
+    EXPECT_NE(error.find("larger than the limit"), std::string::npos) << error;
 }
 
 }  // namespace

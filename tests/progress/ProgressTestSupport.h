@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/SaveData.h"
+#include "progress/SaveLoadManager.h"
 #include "tests/platform/TempFolder.h"
 
 namespace progresstest {
@@ -19,8 +20,12 @@ class ProgressFixture : public ::testing::Test {
           store_(folder_ / "prefs.json"),
           installed_(store_) {
         SaveData::Instance() = SaveData{};
+        SaveLoadManager::ResetClassState();
     }
-    ~ProgressFixture() override { SaveData::Instance() = SaveData{}; }
+    ~ProgressFixture() override {
+        SaveData::Instance() = SaveData{};
+        SaveLoadManager::ResetClassState();
+    }
 
     platform::PreferenceStore& store() { return store_; }
     const std::filesystem::path& folder() const { return folder_.path(); }

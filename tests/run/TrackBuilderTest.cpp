@@ -192,14 +192,25 @@ TEST_F(TrackBuilderTest, MissionsBelowLevelTenCountEveryEligibleCycleAndPlaceNot
     missions->powerUps_NoMissions.push_back(booster);
     missionsScript::missionsEnabled = true;
     missionsScript::missionNumber = 5;
-    builder->Testpath = 4;
+    missionsScript::powerUpIndexes = {1, 1, 1, 1, 1};  // balls
+    GameObject* ball = GameObject::Create("Ball");
+    ball->tag = "Ball";
+    ball->transform().SetParent(&builder->track2.themes[4]->transform(), false);
 
+    // A segment without a ball offers nothing to miss.
+    builder->Testpath = 3;
+    Place(2 * 20);
+    EXPECT_EQ(builder->timesMissionObjsShowing, 0);
+
+    builder->Testpath = 4;
     Place(2 * 100);
     // Three in five second calls pass the draw, and each counts at once below level 10.
     EXPECT_GT(builder->timesMissionObjsShowing, 40);
     EXPECT_LT(builder->timesMissionObjsShowing, 80);
-    EXPECT_EQ(builder->starsToGive, 2);  // nothing raises the collected count
+    EXPECT_EQ(builder->starsToGive, 2);  // offers were made, none collected
     EXPECT_EQ(booster->transform().parent(), nullptr);
+    for (int i = 0; i < builder->timesMissionObjsShowing; ++i) builder->MissionItemPicked();
+    EXPECT_EQ(builder->starsToGive, 3);  // every offer collected
 }
 
 TEST_F(TrackBuilderTest, StartCreatesTheChosenCharacterAtTheStartMarker) {

@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -40,10 +44,15 @@ class OpenALBackend final : public AudioBackend {
     void Collect() override;
 
   private:
+    // A voice whose clip is still being made has no source yet (`waiting`): it keeps its settings
+    // and starts at the first Collect after the clip is ready.
     struct Voice {
         ALuint source = 0;
         std::shared_ptr<const AudioClip> clip;  // keeps the buffer's clip alive while it sounds
         VoiceParams params;
+        bool waiting = false;
+        bool paused = false;  // while waiting
+        float offset = 0;     // while waiting: where to start, in seconds
     };
     // One buffer per clip. The weak pointer tells a live clip from a freed one that left its
     // address to a new clip.
@@ -57,6 +66,10 @@ class OpenALBackend final : public AudioBackend {
     ALuint bufferFor(const std::shared_ptr<const AudioClip>& clip);
     ALuint takeSource();
     void apply(ALuint source, const VoiceParams& params) const;
+    // Gives a voice its source and buffer and plays it; false when it cannot sound.
+    bool begin(Voice& voice);
+    void startReady();
+    void releaseEnded();
     void release(Voice& voice);
     const Voice* find(VoiceId id) const;
 
@@ -146,7 +159,7 @@ ALuint OpenALBackend::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
 
 ALuint OpenALBackend::takeSource() {
     if (freeSources_.empty()) {
-        Collect();  // ended voices give their sources back
+        releaseEnded();  // ended voices give their sources back
     }
     if (!freeSources_.empty()) {
         const ALuint s = freeSources_.back();
@@ -175,23 +188,42 @@ void OpenALBackend::apply(ALuint source, const VoiceParams& params) const {
 
 VoiceId OpenALBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
     if (!clip || clip->samples() == 0) return 0;
-    makeCurrent();
-    const ALuint buffer = bufferFor(clip);
-    if (buffer == 0) return 0;
+    Voice voice{0, std::move(clip), params};
+    if (!voice.clip->ready()) {
+        // The sound joins when its samples are made; the frame goes on meanwhile.
+        voice.clip->Prepare();
+        voice.waiting = true;
+    } else {
+        makeCurrent();
+        if (!begin(voice)) return 0;
+    }
+    const VoiceId id = nextId_++;
+    voices_[id] = std::move(voice);
+    return id;
+}
+
+bool OpenALBackend::begin(Voice& voice) {
+    if (voice.clip->data().empty()) return false;  // its maker failed (and said why)
+    const ALuint buffer = bufferFor(voice.clip);
+    if (buffer == 0) return false;
     const ALuint source = takeSource();
     if (source == 0) {
         if (!exhaustedLogged_)
             Debug::LogWarning("Audio: all ", kMaxSources, " voices busy; a sound was dropped");
         exhaustedLogged_ = true;
-        return 0;
+        return false;
     }
     exhaustedLogged_ = false;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    apply(source, params);
-    alSourcePlay(source);
-    const VoiceId id = nextId_++;
-    voices_[id] = Voice{source, std::move(clip), params};
-    return id;
+    apply(source, voice.params);
+    if (voice.offset > 0) alSourcef(source, AL_SEC_OFFSET, voice.offset);
+    if (voice.paused)
+        alSourcePause(source);
+    else
+        alSourcePlay(source);
+    voice.source = source;
+    voice.waiting = false;
+    return true;
 }
 
 const OpenALBackend::Voice* OpenALBackend::find(VoiceId id) const {
@@ -202,14 +234,20 @@ const OpenALBackend::Voice* OpenALBackend::find(VoiceId id) const {
 void OpenALBackend::Set(VoiceId id, const VoiceParams& params) {
     auto it = voices_.find(id);
     if (it == voices_.end() || it->second.params == params) return;
+    it->second.params = params;
+    if (it->second.waiting) return;
     makeCurrent();
     apply(it->second.source, params);
-    it->second.params = params;
 }
 
 void OpenALBackend::SetPaused(VoiceId id, bool paused) {
-    const Voice* v = find(id);
-    if (!v) return;
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    const Voice* v = &it->second;
+    if (v->waiting) {
+        it->second.paused = paused;
+        return;
+    }
     makeCurrent();
     const ALint s = state(v->source);
     if (paused && s == AL_PLAYING) alSourcePause(v->source);
@@ -217,16 +255,23 @@ void OpenALBackend::SetPaused(VoiceId id, bool paused) {
 }
 
 void OpenALBackend::Seek(VoiceId id, float seconds) {
-    const Voice* v = find(id);
-    if (!v) return;
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    const float at = std::clamp(seconds, 0.f, it->second.clip->length());
+    if (it->second.waiting) {
+        it->second.offset = at;
+        return;
+    }
     makeCurrent();
-    alSourcef(v->source, AL_SEC_OFFSET, std::clamp(seconds, 0.f, v->clip->length()));
+    alSourcef(it->second.source, AL_SEC_OFFSET, at);
 }
 
 void OpenALBackend::release(Voice& voice) {
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
-    freeSources_.push_back(voice.source);
+    if (!voice.waiting) {
+        alSourceStop(voice.source);
+        alSourcei(voice.source, AL_BUFFER, 0);
+        freeSources_.push_back(voice.source);
+    }
     voice.clip.reset();
 }
 
@@ -241,6 +286,7 @@ void OpenALBackend::Stop(VoiceId id) {
 bool OpenALBackend::Active(VoiceId id) const {
     const Voice* v = find(id);
     if (!v) return false;
+    if (v->waiting) return true;  // about to sound
     makeCurrent();
     const ALint s = state(v->source);
     return s == AL_PLAYING || s == AL_PAUSED;
@@ -249,6 +295,7 @@ bool OpenALBackend::Active(VoiceId id) const {
 std::optional<VoiceState> OpenALBackend::Inspect(VoiceId id) const {
     if (!Active(id)) return std::nullopt;
     const Voice& v = *find(id);
+    if (v.waiting) return VoiceState{v.clip, v.params, v.offset, v.paused};
     ALfloat pos = 0;
     alGetSourcef(v.source, AL_SEC_OFFSET, &pos);
     return VoiceState{v.clip, v.params, pos, state(v.source) == AL_PAUSED};
@@ -267,8 +314,25 @@ void OpenALBackend::SetListenerGain(float gain) {
 
 void OpenALBackend::Collect() {
     makeCurrent();
+    startReady();
+    releaseEnded();
+}
+
+void OpenALBackend::startReady() {
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (state(it->second.source) == AL_STOPPED) {
+        Voice& v = it->second;
+        if (!v.waiting || !v.clip->ready() || begin(v)) {
+            ++it;
+            continue;
+        }
+        v.clip.reset();  // cannot sound: gone as if it had ended
+        it = voices_.erase(it);
+    }
+}
+
+void OpenALBackend::releaseEnded() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!it->second.waiting && state(it->second.source) == AL_STOPPED) {
             release(it->second);
             it = voices_.erase(it);
         } else {
@@ -285,17 +349,47 @@ void OpenALBackend::Collect() {
     }
 }
 
+// Holds the process's stderr on /dev/null while it lives. The sound libraries write their own
+// error lines there when a machine has no sound device ("Unknown PCM default", "Could not open
+// playback device"); the probe says what matters once, in the game's log, instead.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenDefaultOpenALDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+        if (device) context = alcCreateContext(device, nullptr);
+    }
     if (!device) {
-        Debug::Log("Audio: no output device could be opened; sound runs silent");
+        Debug::Log("Audio: no sound device; the game runs silent");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
-        Debug::Log("Audio: the output device gave no context; sound runs silent");
+        Debug::Log("Audio: the sound device gave no context; the game runs silent");
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
         return nullptr;

@@ -13,6 +13,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ShapeDesc.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ struct ColliderProxy : ObjectTag {
     int childIndex = -1;                        // BodySolid: index in the body's compound
     btTransform localToBody = btTransform::getIdentity();
     std::size_t staticIndex = 0;  // Static: slot in the world's static list
+    // Static: what changed since the world last synced it (None when not queued).
+    TransformChange moved = TransformChange::None;
 
     // The collider's pose in the world as Bullet sees it now.
     btTransform WorldTransform() const;

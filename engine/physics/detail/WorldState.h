@@ -8,6 +8,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/ChangeTracker.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/Proxies.h"
 
@@ -51,8 +53,11 @@ struct WorldState {
     std::vector<Rigidbody*> dirtyBodies;
     std::vector<Rigidbody*> rebuildBodies;
     bool pairsStale = false;  // the layer matrix changed: re-filter the pairs of moving objects
-    // Static colliders in the world, scanned each step for moved transforms.
+    // Static colliders in the world; those that moved are queued in `changes`, and each step scans
+    // the list for new layers.
     std::vector<StaticEntry> statics;
+    ChangeTracker changes;
+    PhysicsWorld::SyncStats stats;
 
     Vector3 gravity{0, -9.81f, 0};
     int subSteps = 3;

@@ -127,6 +127,12 @@ TEST_F(PhysicsTest, IgnoredLayersGetNoTriggerContacts) {
     Steps(20);
     EXPECT_EQ(log->enters, 0);
 
+    // A new layer on the (unmoved) coin counts from the next step.
+    coin->layer = 5;
+    runner->transform().setPosition({0, 1, 0});
+    Steps(20);
+    EXPECT_EQ(log->enters, 1);
+
     engine::ScopedMemoryLog errors;
     Physics::IgnoreLayerCollision(3, 32);  // no such layer
     EXPECT_TRUE(errors->Contains(engine::LogLevel::Error, "layers"));

@@ -1,5 +1,6 @@
 // The runner's pickups: coins and their sound players, the coin doubler and the mystery box, keys,
 // mission items with missions off and on, the magnet and the letter effect.
+#include <limits>
 #include <optional>
 
 #include "run/PickupRules.h"
@@ -204,13 +205,35 @@ TEST_F(PickupsTest, KeysAlwaysAddToTheStore) {
     EXPECT_EQ(missions->currentCount, 9);
 }
 
-TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheFirstPickup) {
+// At the top of the 32-bit range a pickup keeps the count there instead of wrapping negative.
+TEST_F(PickupsTest, CountsStopAtTheLargestValue) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerPrefs::SetInt("Keys", kMax - 1);
+    Touch("Key", "Key");
+    EXPECT_EQ(PlayerPrefs::GetInt("Keys", 0), kMax);
+    Touch("Key", "Key");
+    EXPECT_EQ(PlayerPrefs::GetInt("Keys", 0), kMax);
+
+    MissionFor("Hat");
+    PlayerPrefs::SetInt("hats", kMax);
+    Touch("Hat", "Hat");
+    EXPECT_EQ(PlayerPrefs::GetInt("hats", 0), kMax);
+
+    hud->Coins = kMax - 500;
+    Touch("Mysterybox", "Mysterybox");
+    EXPECT_EQ(hud->Coins, kMax);
+    Touch("Coin", "Coin");
+    EXPECT_EQ(hud->Coins, kMax);
+    EXPECT_EQ(TextOf(hud->coinsTxt), std::to_string(kMax));
+}
+
+TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheLatestPickup) {
     camera->magnetIcon->transform().setPosition({4, 9, 300});
     Touch("Magnet", "Magnet");
     EXPECT_TRUE(PlyerMStright::magnetEnabled);
     Seconds(4.f);
-    Touch("Magnet", "Magnet");  // a second timer; the first to run out ends the magnet
-    Seconds(3.9f);
+    Touch("Magnet", "Magnet");  // its own eight seconds: the first pick-up's timer is dropped
+    Seconds(7.9f);
     EXPECT_TRUE(PlyerMStright::magnetEnabled);
     EXPECT_NE(camera->magnetIcon->transform().position(), Vector3(0, 0, 0));
     Seconds(0.2f);
@@ -219,6 +242,9 @@ TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheFirstPickup) {
 }
 
 TEST_F(PickupsTest, LetterPlaysTheMissionEffectForThreeSeconds) {
+    // Letters lie on the track only in a missions run, where the panel is on.
+    missionsScript::missionsEnabled = true;
+    missions->gameObject().SetActive(true);
     missions->letterCollectEffect = GameObject::Create("LetterEffect");
     missions->letterCollectEffect->SetActive(false);
     Touch("A", "alpha");

@@ -1,0 +1,48 @@
+#include "missions/nxtMissionAnim.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+constexpr float kStep = 0.01f;  // seconds between two steps of either sweep
+}
+
+void nxtMissionAnim::Awake() {
+    _thisRenderer = gameObject().GetComponent<engine::MeshRenderer>();
+}
+
+void nxtMissionAnim::OnEnable() {
+    InvokeRepeating("progressStep", kStep, kStep);
+}
+
+void nxtMissionAnim::OnDisable() {
+    CancelInvoke("progressStep");
+    CancelInvoke("startReverse");
+    CancelInvoke("reverseStep");
+    val = 0;
+}
+
+void nxtMissionAnim::setFloat(const char* property) {
+    if (engine::MeshRenderer* r = _thisRenderer.get()) r->material()->SetFloat(property, val);
+}
+
+void nxtMissionAnim::progressStep() {
+    val += 0.01f;
+    setFloat("_Progress");
+    if (val < 0.95f) return;
+    val = 0;
+    CancelInvoke("progressStep");
+    Invoke("startReverse", 1.f);
+}
+
+void nxtMissionAnim::startReverse() {
+    InvokeRepeating("reverseStep", kStep, kStep);
+}
+
+void nxtMissionAnim::reverseStep() {
+    val += 0.02f;
+    setFloat("_ProgressRev");
+    if (val < 0.8f) return;
+    val = 0;
+    CancelInvoke("reverseStep");
+}
