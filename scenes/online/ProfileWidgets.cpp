@@ -32,26 +32,26 @@ void OpenAccountPage() {
 
 void ProfilePanel(GameObject* canvas) {
     GameObject* panel =
-        UiNode(canvas, "ProfilePanel", {.anchor = {0, 1}, .pos = {16, -16}, .size = {430, 150}});
+        UiNode(canvas, "ProfilePanel", {.anchor = {0, 0.5f}, .pos = {16, -20}, .size = {390, 130}});
     panel->AddComponent<engine::Image>()->setColor(kBoard);
     auto* data = panel->AddComponent<profileData>();
-    GameObject* signedIn = UiNode(panel, "ProfileSignedIn", {.size = {430, 150}});
+    GameObject* signedIn = UiNode(panel, "ProfileSignedIn", {.size = {390, 130}});
     auto* picture = UiPicture(signedIn, "ProfileAvatar",
-                              {.anchor = {0, 0.5f}, .pos = {10, 0}, .size = {110, 110}});
+                              {.anchor = {0, 0.5f}, .pos = {10, 0}, .size = {100, 100}});
     auto* name = UiText(signedIn, "ProfileName", "",
-                        {.anchor = {0, 1}, .pos = {130, -8}, .size = {290, 36}}, 28);
+                        {.anchor = {0, 1}, .pos = {120, -6}, .size = {260, 32}}, 26);
     name->alignment = engine::TextAnchor::MiddleLeft;
     data->email = UiText(signedIn, "ProfileEmail", "",
-                         {.anchor = {0, 1}, .pos = {130, -44}, .size = {290, 28}}, 18);
+                         {.anchor = {0, 1}, .pos = {120, -38}, .size = {260, 24}}, 16);
     data->email->alignment = engine::TextAnchor::MiddleLeft;
     data->candies = UiText(signedIn, "ProfileCoins", "0",
-                           {.anchor = {0, 1}, .pos = {130, -72}, .size = {140, 28}}, 22, kGold);
+                           {.anchor = {0, 1}, .pos = {120, -62}, .size = {140, 24}}, 20, kGold);
     data->username = name;
     auto* account = UiButton(signedIn, "ProfileAccount", "Account",
-                             {.anchor = {0, 0}, .pos = {130, 8}, .size = {140, 40}}, kBlue, 30);
+                             {.anchor = {0, 0}, .pos = {120, 8}, .size = {125, 38}}, kBlue, 30);
     account->onClick.AddListener(OpenAccountPage);
     auto* change = UiButton(signedIn, "ProfilePicture", "Picture",
-                            {.anchor = {0, 0}, .pos = {280, 8}, .size = {140, 40}}, kBlue, 31);
+                            {.anchor = {0, 0}, .pos = {255, 8}, .size = {125, 38}}, kBlue, 31);
     data->other1 = signedIn;
     auto* login = UiButton(panel, "ProfileSignIn", "Sign In", {.size = {300, 70}}, kGreen, 30);
     login->onClick.AddListener(OpenAccountPage);
@@ -66,7 +66,7 @@ void ProfilePanel(GameObject* canvas) {
     auto* upload = panel->AddComponent<UploadAvatar>();
     upload->mainAvatar = picture;
     upload->pathField = UiInput(canvas, "PicturePath", "Path of a PNG picture, then Return",
-                                {.anchor = {0, 1}, .pos = {16, -176}, .size = {600, 50}});
+                                {.anchor = {0, 0.5f}, .pos = {16, -110}, .size = {600, 50}});
     change->onClick.AddListener([ref = engine::Ref<UploadAvatar>(upload)] {
         if (ref) ref->SavePic();
     });
@@ -74,22 +74,22 @@ void ProfilePanel(GameObject* canvas) {
 
 void TimerPanel(GameObject* canvas) {
     GameObject* panel =
-        UiNode(canvas, "TimerPanel", {.anchor = {1, 1}, .pos = {-16, -16}, .size = {430, 150}});
+        UiNode(canvas, "TimerPanel", {.anchor = {1, 0.5f}, .pos = {-16, -20}, .size = {390, 130}});
     auto* timer = panel->AddComponent<timerScript>();
-    GameObject* shown = UiNode(panel, "WeeklyTimer", {.size = {430, 150}});
+    GameObject* shown = UiNode(panel, "WeeklyTimer", {.size = {390, 130}});
     shown->AddComponent<engine::Image>()->setColor(kBoard);
     UiText(shown, "WeeklyTitle", "Weekly prize in",
-           {.anchor = {0.5f, 1}, .pos = {0, -6}, .size = {400, 34}}, 24, kGold);
-    auto* countdown = UiNode(shown, "Countdown", {.pos = {0, 10}, .size = {410, 40}});
+           {.anchor = {0.5f, 1}, .pos = {0, -4}, .size = {370, 30}}, 22, kGold);
+    auto* countdown = UiNode(shown, "Countdown", {.pos = {0, 8}, .size = {380, 36}});
     auto* reward = countdown->AddComponent<DailyReward>();
-    reward->TimeLeft = UiText(countdown, "TimeLeft", "...", {.size = {410, 40}}, 26);
+    reward->TimeLeft = UiText(countdown, "TimeLeft", "...", {.size = {380, 36}}, 24);
     auto* daily = UiButton(shown, "OpenDailyReward", "Daily Reward",
-                           {.anchor = {0.5f, 0}, .pos = {0, 8}, .size = {220, 44}}, kGreen, 32);
+                           {.anchor = {0.5f, 0}, .pos = {0, 6}, .size = {220, 40}}, kGreen, 32);
     daily->onClick.AddListener([] {
         if (Dailyrewardscript::Obj) Dailyrewardscript::Obj->EnableDailyrewardpopup();
     });
     auto* login = UiButton(panel, "TimerSignIn", "Sign in for the weekly prize",
-                           {.size = {400, 70}}, kBlue, 33);
+                           {.size = {370, 70}}, kBlue, 33);
     login->onClick.AddListener(OpenAccountPage);
     timer->Timer = shown;
     timer->Loginbutton = &login->gameObject();
