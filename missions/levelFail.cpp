@@ -16,6 +16,7 @@
 #include "frontend/MenuLinks.h"
 #include "frontend/PopupManager.h"
 #include "missions/missionsScript.h"
+#include "online/ResultPost.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
@@ -111,9 +112,11 @@ void levelFail::OnEnable() {
     postRecordIfSignedIn();
 }
 
-// The player's record goes to the realtime database only for a signed-in player. The account
-// controller arrives with the online services; until then nobody is signed in and nothing is sent.
-void levelFail::postRecordIfSignedIn() {}
+// The player's record (name, e-mail, best distance, picture) goes to the realtime database only
+// for a signed-in player; otherwise nothing is sent.
+void levelFail::postRecordIfSignedIn() {
+    online::PostBestDistance(platform::PlayerPrefs::GetInt(GameEnums::Distance, 0));
+}
 
 void levelFail::OnGUI() {
     if (!endedRun.stopped || tempBool) return;
