@@ -44,6 +44,7 @@
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/HudContent.h"
+#include "scenes/run/MissionPanel.h"
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
@@ -151,7 +152,7 @@ void BuildCoinSoundPlayers(LoopTrackCs& builder) {
 
 // The power-ups the track builder moves from anchor to anchor when no mission runs, in their
 // order (the first, the booster, is kept off `RestrictTracks`). They wait out of sight until then.
-void BuildPowerUps(const PickupKit& kit) {
+missionsScript* BuildPowerUps(const PickupKit& kit) {
     GameObject* manager = Empty("MissionsManager", nullptr);
     manager->SetActive(false);
     auto* missions = manager->AddComponent<missionsScript>();
@@ -166,9 +167,10 @@ void BuildPowerUps(const PickupKit& kit) {
         x += 20.f;
     }
     manager->SetActive(true);
+    return missions;
 }
 
-LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
+LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit, missionsScript*& missions) {
     GameObject* startEnd = nullptr;
     GameObject* start = BuildStartArea(book, startEnd);
     GameObject* manager = Empty("TrackManager", nullptr);
@@ -194,7 +196,7 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->RestrictTracks.push_back(builder->track2.themes[14]);
     builder->ShieldEffect = BuildShieldEffect();
     BuildCoinSoundPlayers(*builder);
-    BuildPowerUps(kit);
+    missions = BuildPowerUps(kit);
     return builder;
 }
 
@@ -202,13 +204,16 @@ struct Common {
     ThemeBook book;
     PickupKit kit;
     engine::RenderSettings* fog = nullptr;
+    missionsScript* missions = nullptr;
+    LoopTrackCs* builder = nullptr;
 };
 
 LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
-    LoopTrackCs* builder = BuildTrack(common.book, common.kit);
+    LoopTrackCs* builder = BuildTrack(common.book, common.kit, common.missions);
+    common.builder = builder;
     engine::Ref<engine::Image> overlay;
     BuildHud(overlay, tutorial);
     builder->loadImage = overlay;
@@ -289,7 +294,8 @@ void BuildSingleRunScene() {
     culler->segmentLength = kSegmentLength;
     for (const auto* copy : {&builder->track1, &builder->track2})
         culler->segments.insert(culler->segments.end(), copy->themes.begin(), copy->themes.end());
-    BuildCamera(common.book, common.fog);
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *builder);
     // The roaming obstacle waits ahead of the start; the segments laid over it push it to a fair
     // place.
     BuildRoamingObstacle({kLaneX[2], 0.f, 700.f});
@@ -309,7 +315,9 @@ void BuildRaceScene() {
     if (GameObject* runner = PlaceRaceRunner())
         BuildRaceField(*runner, CharacterNumber(runner->name),
                        static_cast<float>(builder->characterSpeed));
-    BuildPodium(*BuildCamera(common.book, common.fog));
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *common.builder);
+    BuildPodium(*camera);
     BuildRaceUi();
     BuildFinish(kRaceFinishZ);
 }
