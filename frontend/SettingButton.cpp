@@ -3,10 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
-#include "frontend/BGSoundManager.h"
-#include "frontend/SoundManager.h"
-#include "frontend/mute.h"
-#include "platform/PlayerPrefs.h"
 
 namespace frontend {
 
@@ -23,14 +19,6 @@ Setting SettingOf(SettingButton::Kind kind) {
     }
 }
 
-void ToggleMute() {
-    mute::mute1 = !PlayerSettings::Muted();
-    platform::PlayerPrefs::SetString("isMuted", mute::mute1 ? "True" : "False");
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetIsMute(mute::mute1);
-    if (BGSoundManager* music = BGSoundManager::Instance()) music->SetIsMute(mute::mute1);
-    PlayerSettings::Apply();
-}
-
 }  // namespace
 
 std::string SettingButton::Caption() const {
@@ -43,8 +31,11 @@ void SettingButton::Start() {
 }
 
 void SettingButton::OnMouseDown() {
+    // The mute kind sits behind the object's `mute` button, which has flipped and stored the flag
+    // by now (a press reaches an object's behaviours in the order they were added): only the mix
+    // is left to follow it.
     if (kind == Kind::Mute)
-        ToggleMute();
+        PlayerSettings::Apply();
     else
         PlayerSettings::Step(SettingOf(kind));
     ShowCaption();

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include <string>
-#include <utility>
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +13,7 @@
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/SettingButton.h"
+#include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
@@ -75,7 +74,8 @@ void Backdrop(MenuPage& page) {
 }
 
 GameObject* Title() {
-    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.22f, frontend::kGold);
+    // Sized to stand between the settings and privacy buttons in the top corners.
+    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.17f, frontend::kGold);
     Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.05f, -4}, 0.045f, Color::White());
     return title;
 }
@@ -115,6 +115,8 @@ void SettingsPanel(MenuPage& page) {
                               .labelSize = 0.075f,
                               .focusOrder = 20,
                               .parent = &pop->transform()});
+    // The mute button first: a press reaches it before the caption and mix that follow it.
+    page.audioBtn->AddComponent<mute>();
     auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
     muteButton->kind = ::frontend::SettingButton::Kind::Mute;
     muteButton->label = "muteLabel";

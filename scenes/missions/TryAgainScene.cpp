@@ -1,6 +1,7 @@
 #include "scenes/missions/TryAgainScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +76,7 @@ void BuildTryAgainScene() {
         return button;
     };
     GameObject* home = round("home", media::Pic::Home, -4.8f, "Menu");
+    home->GetComponent<engine::Focusable>()->backKey = true;  // Escape and the pad's B go home
     GameObject* mode = round("Mode", media::Pic::Play, -1.6f, "Game Mode");
     GameObject* more = round("mg", media::Pic::Star, 1.6f, "More Games");
     GameObject* share = round("fbSHARE", media::Pic::Video, 4.8f, "Share");

@@ -33,6 +33,7 @@
 #include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
+#include "run/runner/Tuning.h"
 #include "run/track/CoinSpinWindow.h"
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
@@ -110,6 +111,8 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
                                                                     : book.theme(i / 2 + 1).sky);
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
+    // The follow point 6 above the road, whatever the height of the body's pivot.
+    follow->height = 6.f - ::run::runner::tuning::kBodyPivotHeight;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
     drops->transform().setLocalEulerAngles({90, 0, 0});
     auto* ps = drops->AddComponent<engine::ParticleSystem>();
