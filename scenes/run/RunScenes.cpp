@@ -264,12 +264,14 @@ void BuildRaceUi() {
     number->alignment = TextAnchor::MiddleCenter;
     countdown->label = &number->gameObject();
     auto* board = root->AddComponent<race::RankingBoard>();
+    // The standings sit above the podium, which stays in sight below them; wide enough that the
+    // longest line ("1. AI 3 (Player8)  299 m  finished  0 falls") keeps to one line.
     engine::Image* panel =
-        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 0}, {760, 420}},
-                                  {0.05f, 0.07f, 0.16f, 0.85f});
+        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 190}, {960, 196}},
+                                  {0.05f, 0.07f, 0.16f, 0.8f});
     board->panel = &panel->gameObject();
     engine::Text* lines = scenes::frontend::UiText(&panel->gameObject(), "RankingText", "",
-                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {700, 380}}, 32);
+                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {920, 180}}, 28);
     lines->alignment = TextAnchor::MiddleCenter;
     board->lines = &lines->gameObject();
 }
