@@ -22,6 +22,8 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/Counters.h"
 #include "progress/GameEnums.h"
+#include "promo/AdManager.h"
+#include "promo/PopupLinks.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
 #include "run/HelpController.h"
@@ -48,6 +50,25 @@ std::shared_ptr<engine::AudioClip> HudMissionSound() {
 }
 [[maybe_unused]] const bool kHudPiecesProvided =
     missions::ProvideHudPieces({&HudCoins, &HudMissionSound});
+
+// The promotion controller's answer to a rewarded video it noted (double coins, resume).
+bool HudRewardAction(promo::HudAction action) {
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (!hud) return false;
+    switch (action) {
+        case promo::HudAction::CloseKeyPop:
+            hud->closeKeyPop();
+            break;
+        case promo::HudAction::ResumeWithFullHealth:
+            hud->ResumeWithFullHealth();
+            break;
+        case promo::HudAction::MakeFail:
+            hud->M_makeFail();
+            break;
+    }
+    return true;
+}
+[[maybe_unused]] const bool kHudRewardProvided = promo::ProvideHudReward(&HudRewardAction);
 
 }  // namespace
 
@@ -181,8 +202,13 @@ void Gui_PlayArea::OnButton(const std::string& name) {
         gamePause = false;
         SetShown(StartKeysPop.get(), false);
     } else if (name == "rewardKey") {
-        // The double-coins video comes through the promotion controller, which is not built yet.
-        engine::Debug::Log("HUD: no double-coins offer without the promotion controller");
+        if (!gamePause) return;
+        // Through the controller: its rewarded path pays the double-coins kind (closeKeyPop)
+        // once, whether the video finished or not.
+        if (AdManager* ads = AdManager::instance.get()) {
+            ads->ShowRewardVideo(0, AdManager::RewardType::DoubleCoins);
+            ads->PlayRewardedVideo();
+        }
     }
 }
 

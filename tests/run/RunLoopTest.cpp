@@ -18,6 +18,8 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "promo/AdManager.h"
+#include "promo/HouseAdvertPlayer.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
 #include "run/Gui_PlayArea.h"
@@ -247,3 +249,33 @@ TEST_F(RunLoop, ATwentyMinuteAutoplaySessionBanksEveryRun) {
 }
 
 }  // namespace
+
+// The start popup's "rewardKey" goes through the controller's rewarded path: the double-coins kind
+// closes the popup once the video is over, finished or closed early, and only once.
+TEST_F(RunLoop, TheRewardKeyVideoClosesTheStartPopupOnceWhetherFinishedOrNot) {
+    auto* obj = engine::GameObject::Create("AdManager");
+    engine::DontDestroyOnLoad(obj);  // as the first scene keeps it
+    obj->AddComponent<AdManager>()->IsMenuLoaded = true;
+    PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+    for (const bool playedOut : {true, false}) {
+        SCOPED_TRACE(playedOut ? "played out" : "closed early");
+        StartRun(0);
+        Gui_PlayArea::gamePause = true;
+        hud()->StartKeysPop->SetActive(true);
+        hud()->OnButton("rewardKey");
+        ASSERT_EQ(admanager::instance->player()->showing(),
+                  promo::HouseAdvertPlayer::Kind::Rewarded);
+        EXPECT_EQ(AdManager::instance->VideoRewardType, AdManager::RewardType::DoubleCoins);
+        if (playedOut)
+            Seconds(5.2f);
+        else
+            ASSERT_TRUE(admanager::instance->player()->Close());
+        ASSERT_FALSE(admanager::instance->advertShowing());
+        EXPECT_TRUE(hud()->StartKeysPop->activeSelf()) << "closed a second after the video";
+        Seconds(1.1f);
+        EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+        EXPECT_FALSE(Gui_PlayArea::gamePause);
+        hud()->OnButton("rewardKey");  // no longer paused: nothing
+        EXPECT_FALSE(admanager::instance->advertShowing());
+    }
+}
