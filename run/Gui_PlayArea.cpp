@@ -107,6 +107,7 @@ void Gui_PlayArea::Awake() {
     engine::Time::SetTimeScale(1.f);
     gui = this;
     missionsScript::CoinsBefore = 0;
+    missionsScript::completedInRun = 0;
     if (engine::GameObject* pause = engine::GameObject::Find("pauseScreen")) pauseBg = pause;
     SetShown(pauseBg.get(), false);
     SetShown(LifesPop.get(), false);
@@ -183,6 +184,9 @@ void Gui_PlayArea::offerRevive() {
     if (OneShot) {
         OneShot = false;
         InvokeRepeating("RotateAmount", 1.f, 1.f);
+        // The page before a level fail: the controller may take an interstitial turn.
+        if (AdManager::instance)
+            AdManager::instance->RunActions(AdManager::PageType::PreLF, levelFail::levelNum, 0);
     }
 }
 

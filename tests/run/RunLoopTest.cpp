@@ -279,3 +279,22 @@ TEST_F(RunLoop, TheRewardKeyVideoClosesTheStartPopupOnceWhetherFinishedOrNot) {
         EXPECT_FALSE(admanager::instance->advertShowing());
     }
 }
+
+// The revive offer and the level page report themselves to the controller.
+TEST_F(RunLoop, TheReviveOfferReportsPreLfOncePerDeathAndTheLevelPageItsVisit) {
+    auto* obj = engine::GameObject::Create("AdManager");
+    engine::DontDestroyOnLoad(obj);
+    AdManager* ads = obj->AddComponent<AdManager>();
+    ads->IsMenuLoaded = true;
+    PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+    StartRun(0);
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::PreLF), 0);
+    Die();
+    Seconds(2.f);  // the offer stays up, counting down
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::PreLF), 1);
+    EXPECT_EQ(ads->lastReport().page, AdManager::PageType::PreLF);
+    eng_.LoadSceneNow("LevelSelection");
+    Frames(2);
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::LvlSelection), 1);
+    EXPECT_EQ(ads->CurrentPageName, "LevelSelection");
+}
