@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
 #include "frontend/MenuLinks.h"
+#include "frontend/MenuPage.h"
 #include "frontend/PopupManager.h"
 #include "missions/missionsScript.h"
 #include "platform/Application.h"
@@ -200,6 +201,8 @@ void levelFail::OnTapped(const std::string& name) {
     } else if (name == "fbSHARE") {
         engine::Debug::Log("TryAgain: share");
     } else if (name == "missions") {
+        // A missions run is a single-player run, whichever mode ended here.
+        MenuPage::isSinglePlayer = true;
         missionsScript::missionsEnabled = true;
         Invoke("gotoToMissions", kPageDelay);
     } else if (name == "Mode") {
@@ -220,7 +223,8 @@ void levelFail::RotateAmount(float currentVal) {
 }
 
 void levelFail::gotoGameSingle() {
-    LoadThroughLoadingScene("Game_Single_New");
+    // After a race, playing again races again.
+    LoadThroughLoadingScene(MenuPage::isSinglePlayer ? "Game_Single_New" : "Game");
 }
 void levelFail::gotoCharSelection() {
     LoadThroughLoadingScene("characterSelection");

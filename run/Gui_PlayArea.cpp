@@ -26,6 +26,7 @@
 #include "promo/PopupLinks.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
+#include "race/PelkMultiManager.h"
 #include "run/HelpController.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
@@ -163,6 +164,14 @@ void Gui_PlayArea::PauseGame() {
 }
 
 void Gui_PlayArea::Update() {
+    // A race ends at the first finish; the ranking board then moves on to the result page, which
+    // pays out this race (and never again the run before it).
+    if (!raceBanked_ && !MenuPage::isSinglePlayer &&
+        PelkMultiManager::MyGameState == PelkMultiManager::GameState::Finished) {
+        raceBanked_ = true;
+        bankRun();
+        levelFail::endedRun.stopped = true;  // the race is over, whoever is still moving
+    }
     PlyerMStright* runner = PlyerMStright::playerStraight.get();
     if (!runner || runner->StopRun) {
         if (MenuPage::isSinglePlayer && runner && !runner->justRestarted) offerRevive();
@@ -247,11 +256,15 @@ void Gui_PlayArea::failRun() {
     CancelInvoke("RotateAmount");
     if (leaving_) return;  // one request is enough; the load happens at the end of the frame
     leaving_ = true;
+    bankRun();
+    PlyerMStright::gototry = true;
+    engine::SceneManager::LoadScene("TryAgain");
+}
+
+void Gui_PlayArea::bankRun() {
     const PlyerMStright* runner = PlyerMStright::playerStraight.get();
     levelFail::endedRun = {runner == nullptr || runner->StopRun, Coins,
                            SmoothFollowCs::distanceTraveled, keysRevives, saveMeLimit};
-    PlyerMStright::gototry = true;
-    engine::SceneManager::LoadScene("TryAgain");
 }
 
 void Gui_PlayArea::ResumeWithFullHealth() {

@@ -8,6 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
+#include "frontend/MenuPage.h"
+#include "frontend/characterSelTween.h"
 #include "frontend/popups/RatePopHandler.h"
 #include "frontend/popups/WatchFinalUnlock.h"
 #include "frontend/popups/Watchvideoupgradescript.h"
@@ -204,6 +206,45 @@ TEST_F(ResultPage, TapsLeadOnThroughTheLoadingScene) {
                   eng_.scenes().Has(c.target) ? c.target : "LoadingScene");
     }
     EXPECT_TRUE(missionsScript::missionsEnabled);  // "missions" turned the mode on
+}
+
+// After a race (race mode) the page says so, "Play Again" races again, the character page leads to
+// a race, and only the way into the missions leaves race mode.
+TEST_F(ResultPage, AfterARaceTheButtonsLeadBackIntoARace) {
+    struct Case {
+        const char* button;
+        const char* target;
+        bool raceModeAfter;
+    } const cases[] = {
+        {"replay", "Game", true},
+        {"CharSelection", "characterSelection", true},
+        {"home", "Menu", true},
+        {"Mode", "selectYourGameMode", true},
+        {"missions", "LevelSelection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        MenuPage::isSinglePlayer = false;
+        missionsScript::missionsEnabled = false;
+        Loading::levelName.clear();
+        levelFail* page = Arrive();
+        EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::TextMesh>()->text,
+                  "RACE OVER");
+        EXPECT_TRUE(page->Buttons[2]->activeSelf());  // "Play Again"
+        EXPECT_FALSE(page->Buttons[1]->activeSelf());
+        page->OnTapped(c.button);
+        Seconds(1.f);
+        EXPECT_EQ(Loading::levelName, c.target);
+        EXPECT_EQ(!MenuPage::isSinglePlayer, c.raceModeAfter);
+        if (std::string(c.button) == "CharSelection") {
+            ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "characterSelection");
+            EXPECT_EQ(characterSelTween::gameToLoad, "Game");  // its play button races
+        }
+    }
+    MenuPage::isSinglePlayer = true;
+    Arrive();
+    EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::TextMesh>()->text,
+              "RUN OVER");
 }
 
 TEST_F(ResultPage, TheFillRingFollowsTheTween) {
