@@ -9,7 +9,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
+#include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/SettingButton.h"
@@ -220,6 +222,8 @@ void BuildMenuScene() {
     auto* page = pageObj->AddComponent<MenuPage>();
     page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive
     page->BtnSound = media::ButtonClickSound();
+    // Left alone, the menu plays a demo run of the bot.
+    pageObj->AddComponent<::frontend::AttractMode>()->startDemo = bots::StartAttractDemo;
     Backdrop(*page);
     page->Player = Treadmill();
     page->title1 = Title();
