@@ -150,6 +150,25 @@ void SettingsPanel(MenuPage& page) {
         setting->label = std::string(name) + "Label";
         x += 2.1f;
     }
+    // The accessibility choices, a row of their own under the sound settings.
+    const std::pair<const char*, Kind> access[] = {{"ReducedMotion", Kind::ReducedMotion},
+                                                   {"Palette", Kind::Palette},
+                                                   {"TextSize", Kind::TextSize}};
+    x = -2.1f;
+    for (const auto& [name, kind] : access) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -1.65f, -0.15f},
+                                       .size = {1.9f, 0.7f, 0.2f},
+                                       .face = frontend::kBlue,
+                                       .labelSize = 0.024f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
+        x += 2.1f;
+    }
     Button3D({.name = "sttingClose",
               .label = "X",
               .position = {2.85f, 1.85f, -0.15f},
