@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "frontend/Accessibility.h"
 #include "frontend/Loading.h"
 #include "frontend/MenuLinks.h"
 #include "frontend/PageLinks.h"
@@ -108,7 +109,8 @@ void MenuPage::animateAllButtons() {
 }
 
 void MenuPage::titleEffect() {
-    if (sky)
+    // Reduced motion: the sky stands still.
+    if (sky && !frontend::Accessibility::ReducedMotion())
         Tween::RotateLocalTo(sky.get(), Axes{.z = 7.f})
             .Time(4)
             .Ease(EaseType::Linear)
