@@ -31,19 +31,20 @@ using engine::Vector3;
 namespace fe = frontend;
 
 // The map camera: it scrolls along z between 0 and the top limit, and from z 0 it must still show
-// level 1 (2 ahead of it) whole, with the next levels above it; so it stands low and looks
-// steeply down rather than at the horizon.
-constexpr Vector3 kCameraStart{0, 5.5f, 0};
-constexpr float kCameraPitch = 55.f;
+// level 1 (2 ahead of it) whole, with the next levels above it; so it looks steeply down rather
+// than at the horizon. It stands high enough that every tile lies farther from it than the mission
+// popup (6 in front of it), or a tile would catch the taps meant for the popup's buttons.
+constexpr Vector3 kCameraStart{0, 7.f, 0};
+constexpr float kCameraPitch = 58.f;
 
 // Arrows painted along the path, flowing up the map toward the levels still to play.
 void PathArrows() {
     GameObject* arrows = GameObject::Create("PathArrows");
     arrows->transform().setPosition({0, -0.04f, 40});
-    arrows->transform().setLocalScale({0.12f, 1, 12});  // the plane is 10 units square
-    auto look = engine::Material::Unlit(Color{1, 0.95f, 0.8f, 0.9f});
+    arrows->transform().setLocalScale({0.06f, 1, 12});  // the plane is 10 units square
+    auto look = engine::Material::Unlit(Color{1, 0.97f, 0.88f, 0.7f});
     look->mainTexture = media::PictureTexture(media::Pic::ArrowUp);
-    look->mainTextureScale = {1, 60};
+    look->mainTextureScale = {1, 150};  // one arrow every 0.8 along the path
     look->blend = engine::BlendMode::Transparent;
     arrows->AddComponent<engine::MeshRenderer>(
         engine::Mesh::Primitive(engine::PrimitiveType::Plane), look);
@@ -130,7 +131,7 @@ void MissionPopup(LevelsManager& manager, GameObject& cam) {
 
 void BuildLevelSelection() {
     GameObject* cam = fe::CameraAndLight(kCameraStart, Color{0.35f, 0.6f, 0.9f}, kCameraPitch);
-    fe::Box("Ground", {0, -0.2f, 40}, {8, 0.2f, 120}, Color{0.35f, 0.65f, 0.3f});
+    fe::Box("Ground", {0, -0.2f, 40}, {60, 0.2f, 120}, Color{0.35f, 0.65f, 0.3f});
     fe::Box("Path", {0, -0.08f, 40}, {1.8f, 0.05f, 120}, Color{0.85f, 0.75f, 0.5f});
     PathArrows();
 
@@ -161,7 +162,7 @@ void BuildLevelSelection() {
                   .position = {2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kBlue,
-                  .labelSize = 0.05f,
+                  .labelSize = 0.04f,
                   .focusOrder = 4,
                   .parent = &cam->transform()});
     GameObject::Create("LevelSelectionUI")->AddComponent<levelSelectionUI>()->_camera =

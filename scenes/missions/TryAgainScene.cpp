@@ -66,9 +66,10 @@ void BuildTryAgainScene() {
     GameObject* bg = page::Box("bg1", {0, 0, 6}, {40, 24, 0.1f}, kNight, nullptr, false);
 
     // The page ends races too (race mode): "Play Again" then races again.
-    scenes::frontend::Rays("TitleRays", {0, 4.9f, 0.5f}, 3.f, kGold);
     GameObject* title = page::Text("Title", MenuPage::isSinglePlayer ? "RUN OVER" : "RACE OVER",
                                    {0, 4.9f, 0}, 0.24f, kGold);
+    // Rays turning behind the title and the card; they come in with the title.
+    scenes::frontend::Rays("TitleRays", {0, 0, 1.4f}, 2.2f, kGold, &title->transform());
     GameObject* card =
         page::Box("Card", {0, 1.3f, 1.f}, {11.5f, 4.9f, 0.2f}, kCard, nullptr, false);
     // The rows hang from an unscaled holder at the card's place, so the text keeps its size.
