@@ -21,6 +21,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/Accessibility.h"
 #include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
@@ -247,6 +248,8 @@ int RunGame(const Options& options) {
         links = std::make_unique<platform::DesktopLinkOpener>();
     platform::ApplicationServices services(*folder, std::move(settings->settings),
                                            std::move(links));
+    // A replay plays with the settings it finds and changes none of the player's.
+    if (!playback) services.SetSettingsFile(settings->storeTo);
 
     GSConfig::LoadIds(platform::Application::settings());
     race::GhostReplay::ghostFile = o.ghostFile;
@@ -262,6 +265,7 @@ int RunGame(const Options& options) {
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
+    frontend::Accessibility::Apply();   // the player's text size
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;

@@ -15,19 +15,20 @@ std::optional<LoadedSettings> LoadUserSettings(const std::string& configFlag,
             std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
             return std::nullopt;
         }
-        return LoadedSettings{std::move(*settings), configFlag};
+        return LoadedSettings{std::move(*settings), configFlag, configFlag};
     }
     const auto file = platform::ResolveConfigFile(env);
     std::error_code ec;
-    if (!file || !std::filesystem::exists(*file, ec)) return LoadedSettings{};
+    if (!file) return LoadedSettings{};
+    if (!std::filesystem::exists(*file, ec)) return LoadedSettings{{}, {}, file->string()};
     auto settings = platform::Settings::LoadFile(*file, error);
     if (!settings) {
         std::fprintf(stderr,
                      "lanerush: the settings in %s were not used (%s); using the defaults\n",
                      file->c_str(), error.c_str());
-        return LoadedSettings{};
+        return LoadedSettings{{}, {}, file->string()};
     }
-    return LoadedSettings{std::move(*settings), file->string()};
+    return LoadedSettings{std::move(*settings), file->string(), file->string()};
 }
 
 }  // namespace app

@@ -22,6 +22,9 @@ namespace app {
 struct LoadedSettings {
     platform::Settings settings;
     std::string file;  // the file the settings were read from; empty for the defaults
+    // The file the player's changes in the game go to: the --config file, else the config
+    // folder's file (made on the first change); empty when there is no config folder.
+    std::string storeTo;
 };
 
 std::optional<LoadedSettings> LoadUserSettings(const std::string& configFlag,

@@ -1,8 +1,11 @@
 #include "frontend/SettingButton.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
+#include "frontend/Accessibility.h"
 
 namespace frontend {
 
@@ -19,10 +22,25 @@ Setting SettingOf(SettingButton::Kind kind) {
     }
 }
 
+// The accessibility choice of a kind, if it is one.
+std::optional<Access> AccessOf(SettingButton::Kind kind) {
+    switch (kind) {
+        case SettingButton::Kind::ReducedMotion:
+            return Access::ReducedMotion;
+        case SettingButton::Kind::Palette:
+            return Access::Palette;
+        case SettingButton::Kind::TextSize:
+            return Access::TextSize;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string SettingButton::Caption() const {
     if (kind == Kind::Mute) return PlayerSettings::Muted() ? "SOUND OFF" : "SOUND ON";
+    if (const auto access = AccessOf(kind)) return Accessibility::Caption(*access);
     return PlayerSettings::Caption(SettingOf(kind));
 }
 
@@ -36,6 +54,8 @@ void SettingButton::OnMouseDown() {
     // is left to follow it.
     if (kind == Kind::Mute)
         PlayerSettings::Apply();
+    else if (const auto access = AccessOf(kind))
+        Accessibility::Step(*access);
     else
         PlayerSettings::Step(SettingOf(kind));
     ShowCaption();

@@ -1,5 +1,6 @@
 // SettingButton — a button of the menu's settings row: music volume, effects volume, fullscreen,
-// or the caption and mix of the mute button.
+// the accessibility choices (reduced motion, palette, text size: frontend/Accessibility.h), or the
+// caption and mix of the mute button.
 //
 // On a press on its collider (a tap, a click, or Enter on the focus ring, which presses through the
 // same ray) it moves its setting one step (PlayerSettings::Step), which stores and applies it at
@@ -18,7 +19,7 @@ namespace frontend {
 
 class SettingButton : public engine::Behaviour {
   public:
-    enum class Kind { Music, Effects, Fullscreen, Mute };
+    enum class Kind { Music, Effects, Fullscreen, Mute, ReducedMotion, Palette, TextSize };
 
     Kind kind = Kind::Music;
     std::string label;  // name of the child object that carries the caption

@@ -117,6 +117,7 @@ class levelFail : public engine::Behaviour {
     void playEntryAnimation();
     void chooseButtons();
     void reportPage();
+    void offerPopups(int level);
     void payout();
     void postRecordIfSignedIn();
     void startFillRing();

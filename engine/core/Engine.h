@@ -138,6 +138,7 @@ class Engine {
     void SetInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
     // A bot or test hook that feeds input right after the window and the script.
     void SetInputHook(std::function<void(InputState&)> hook) { inputHook_ = std::move(hook); }
+    const std::function<void(InputState&)>& inputHook() const { return inputHook_; }
     int sleepTimeout = 0;
 
     // Objects.

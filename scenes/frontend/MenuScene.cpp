@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 
+#include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
+#include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/MoveObj.h"
@@ -19,6 +21,7 @@
 #include "scenes/frontend/Decor.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
+#include "scenes/online/ProfileWidgets.h"
 #include "scenes/run/Characters.h"
 
 namespace scenes {
@@ -154,6 +157,25 @@ void SettingsPanel(MenuPage& page) {
         setting->label = std::string(name) + "Label";
         x += 2.1f;
     }
+    // The accessibility choices, a row of their own under the sound settings.
+    const std::pair<const char*, Kind> access[] = {{"ReducedMotion", Kind::ReducedMotion},
+                                                   {"Palette", Kind::Palette},
+                                                   {"TextSize", Kind::TextSize}};
+    x = -2.1f;
+    for (const auto& [name, kind] : access) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -1.65f, -0.15f},
+                                       .size = {1.9f, 0.7f, 0.2f},
+                                       .face = frontend::kBlue,
+                                       .labelSize = 0.024f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
+        x += 2.1f;
+    }
     Button3D({.name = "sttingClose",
               .label = "X",
               .position = {2.85f, 1.85f, -0.15f},
@@ -229,6 +251,8 @@ void BuildMenuScene() {
     auto* page = pageObj->AddComponent<MenuPage>();
     page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive
     page->BtnSound = media::ButtonClickSound();
+    // Left alone, the menu plays a demo run of the bot.
+    pageObj->AddComponent<::frontend::AttractMode>()->startDemo = bots::StartAttractDemo;
     Backdrop(*page);
     page->Player = Treadmill();
     page->title1 = Title();
@@ -241,6 +265,7 @@ void BuildMenuScene() {
                           {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {150, 150}},
                           Color{1, 1, 1, 0.9f})
              ->gameObject();
+    online::AddProfileWidgets(canvas);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
 }

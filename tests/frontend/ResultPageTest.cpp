@@ -5,15 +5,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
 #include "frontend/MenuPage.h"
 #include "frontend/characterSelTween.h"
+#include "frontend/popups/RatePopHandler.h"
+#include "frontend/popups/WatchFinalUnlock.h"
+#include "frontend/popups/Watchvideoupgradescript.h"
 #include "missions/levelFail.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "promo/AdManager.h"
+#include "promo/MoreGamesHandler.h"
 #include "scenes/Scenes.h"
+#include "scenes/frontend/PromoPopups.h"
+#include "scenes/frontend/Widgets.h"
 #include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
@@ -22,7 +31,9 @@ using platform::PlayerPrefs;
 
 class ResultPage : public servicetest::ServiceFixture {
   protected:
-    ResultPage() : ServiceFixture(platform::Settings(nlohmann::json{{"adverts.enabled", false}})) {
+    ResultPage()
+        : ServiceFixture(platform::Settings(
+              nlohmann::json{{"adverts.enabled", false}, {"network.reachability", "local"}})) {
         scenes::RegisterAll(eng_);
         engine::GameObject* controller = engine::GameObject::Create("AdManager");
         controller->AddComponent<AdManager>();
@@ -99,17 +110,70 @@ TEST_F(ResultPage, ButtonsByModeTakeTheTwoPlaces) {
     }
 }
 
-TEST_F(ResultPage, EachPageReportsItsOrdinalBeforeThePayout) {
+TEST_F(ResultPage, EachPageReportsTheRunsEndThenItselfWithItsOrdinalBeforeThePayout) {
+    using Page = AdManager::PageType;
     PlayerPrefs::SetInt("Distanceata", 250);
     levelFail::endedRun = {true, 1, 900};
-    for (int page = 1; page <= 3; ++page) {
+    struct Case {
+        int missionsDone;
+        Page end, page;
+    } const cases[] = {
+        {0, Page::LF, Page::LFPage}, {2, Page::LC, Page::LCPage}, {0, Page::LF, Page::LFPage}};
+    int pageNo = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(++pageNo);
+        missionsScript::completedInRun = c.missionsDone;
+        const int endsBefore = AdManager::instance->reportsOf(c.end);
         Arrive();
-        EXPECT_EQ(AdManager::instance->lastReport().page, AdManager::PageType::LCPage);
-        EXPECT_EQ(AdManager::instance->lastReport().level, page - 1);
-        EXPECT_EQ(AdManager::instance->lastReport().score, page == 1 ? 250 : 900);
+        EXPECT_EQ(AdManager::instance->reportsOf(c.end), endsBefore + 1);
+        EXPECT_EQ(AdManager::instance->lastReport().page, c.page);
+        EXPECT_EQ(AdManager::instance->lastReport().level, pageNo - 1);
+        EXPECT_EQ(AdManager::instance->lastReport().score, pageNo == 1 ? 250 : 900);
+        EXPECT_EQ(missionsScript::completedInRun, 0) << "counted for one page only";
     }
     EXPECT_EQ(levelFail::levelNum, 4);
-    EXPECT_EQ(AdManager::instance->reportsOf(AdManager::PageType::LCPage), 3);
+    EXPECT_EQ(AdManager::instance->reportsOf(Page::LFPage), 2);
+    EXPECT_EQ(AdManager::instance->reportsOf(Page::LCPage), 1);
+    EXPECT_EQ(AdManager::instance->CurrentPageName, "Fail");
+}
+
+// The page's offers come one after the other: the rating popup on a listed level, then (once it
+// closed) the unlock offer, then (once that closed) the more-games strip.
+TEST_F(ResultPage, OffersRatingThenTheUnlockThenMoreGamesEachAfterTheOneBefore) {
+    engine::GameObject* canvas = scenes::frontend::PageCanvas("PromoCanvas", 800);
+    engine::DontDestroyOnLoad(canvas);
+    scenes::BuildPromoPopups(canvas);
+    engine::GameObject* strip = engine::GameObject::Create("MoreGames");
+    engine::DontDestroyOnLoad(strip);
+    strip->AddComponent<MoreGamesHandler>();
+    Frames(2);
+    AdManager& ads = *AdManager::instance;
+    ads.RatingPopInLevels = {0};
+    ads.Watchvideoupgradelevelcomplete = {0, 1};
+    ads.MgImgList = {std::make_shared<engine::Texture>(2, 2)};
+    ads.MgLinkToList = {"https://example.org/a"};
+    WatchFinalUnlock::mee->unlockCarIndex = {3, 5, 7, 9};
+    PrefsX::SetIntArray(GameEnums::charsLockStatus, std::vector<int>(11, 0));
+
+    Arrive();  // level 0: listed for rating
+    Seconds(1.2f);
+    ASSERT_TRUE(RatePopHandler::instance->gameObject().activeSelf());
+    EXPECT_FALSE(Watchvideoupgradescript::Obj->gameObject().activeSelf());
+    EXPECT_FALSE(MoreGamesHandler::instance->gameObject().activeSelf());
+    RatePopHandler::instance->Close();
+    Frames(1);
+    ASSERT_TRUE(Watchvideoupgradescript::Obj->gameObject().activeSelf()) << "the unlock next";
+    EXPECT_FALSE(MoreGamesHandler::instance->gameObject().activeSelf());
+    ads.UpgradeUnlockPopupCheckDone();  // the offer closed
+    EXPECT_TRUE(MoreGamesHandler::instance->gameObject().activeSelf());
+
+    // Level 1: not listed for rating, so the unlock offer comes at once.
+    MoreGamesHandler::instance->Close();
+    Watchvideoupgradescript::Obj->gameObject().SetActive(false);
+    Arrive();
+    Seconds(1.2f);
+    EXPECT_FALSE(RatePopHandler::instance->gameObject().activeSelf());
+    EXPECT_TRUE(Watchvideoupgradescript::Obj->gameObject().activeSelf());
 }
 
 TEST_F(ResultPage, TapsLeadOnThroughTheLoadingScene) {

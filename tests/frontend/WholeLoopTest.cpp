@@ -133,10 +133,12 @@ TEST_P(WholeLoop, FirstStartToTheRunAndBackToTheMenu) {
     EXPECT_TRUE(MenuPage::isSinglePlayer);
     ASSERT_TRUE(admanager::instance);
     frames(2);
-    EXPECT_TRUE(admanager::instance->advertShowing()) << "the page's interstitial";
-    seconds(2.5f);  // closes itself headless; meanwhile the page's buttons come in
-    ASSERT_FALSE(admanager::instance->advertShowing());
-    seconds(1.f);
+    // The page asks for an interstitial, but the controller's pacing gives none in the first
+    // minute of a session.
+    ASSERT_LT(engine::Time::time(), 60.f);
+    EXPECT_FALSE(admanager::instance->advertShowing()) << "no interstitial turn yet";
+    EXPECT_EQ(AdManager::instance->interstitialTurns(), 0);
+    seconds(3.5f);  // the page's buttons come in
     EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Keys), 1) << "a first visit's key";
 
     // The store: rate the game for 2000 coins, and back.
