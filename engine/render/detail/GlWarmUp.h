@@ -1,0 +1,62 @@
+// GlWarmUp — the GL back end's drawing states compiled on worker threads while the game starts
+// (private to the render module).
+//
+// A software driver (Mesa's llvmpipe) turns every combination of program, vertex layout, blend,
+// depth and sampling state into machine code the first time a draw uses it: 15 to 50 ms each, all
+// paid inside the first frame that shows a new kind of draw. The run's first frame uses four
+// (opaque and transparent meshes, additive effects, the overlay) against the menu's one.
+//
+// Start() opens offscreen contexts of its own on worker threads, one per state, and draws one
+// triangle of each state exactly as a frame does (same programs, layouts, formats and state; see
+// GlStates.h). The driver keeps what it compiled in its shader cache, where the window's context
+// finds it on its own first draw of that state instead of compiling again. The workers run while
+// the window opens its scene. Before its first draw of a state the back end waits for that state's
+// worker (WaitFor): the rest of its compile is shorter than compiling it again. Nothing depends on
+// the wait for correctness: a state drawn before its worker is done is compiled twice, that's all.
+//
+// Only for drivers that compile on first use and keep a cache: Start() returns null for any
+// other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// The states of a frame that the workers compile, one worker each.
+enum class WarmState { MeshOpaque, MeshTransparent, MeshAdditive, Overlay, Count };
+
+class GlWarmUp {
+  public:
+    // For the current context's renderer; null when warming would not help it or no worker
+    // context can be made.
+    static std::unique_ptr<GlWarmUp> Start();
+    // Whether a renderer of this name compiles its states on first use into a shader cache.
+    static bool Helps(std::string_view renderer);
+    ~GlWarmUp();  // waits for the workers
+    GlWarmUp(const GlWarmUp&) = delete;
+    GlWarmUp& operator=(const GlWarmUp&) = delete;
+
+    // Blocks until the worker of `state` has drawn it and the cache holds it.
+    void WaitFor(WarmState state);
+    // Blocks until every worker is done.
+    void Wait();
+    // Whether every worker has been waited for.
+    bool finished() const { return joined_ == static_cast<int>(workers_.size()); }
+    // How many states the workers compiled, of those waited for.
+    int warmed() const { return warmed_; }
+
+  private:
+    struct Display;
+    GlWarmUp(void* eglDisplay, const std::string& renderer, std::unique_ptr<Display> owned);
+
+    std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
+    std::vector<std::thread> workers_;
+    std::vector<char> done_;  // one flag per worker, written only by it, read after its join
+    int joined_ = 0, warmed_ = 0;
+};
+
+}  // namespace engine
