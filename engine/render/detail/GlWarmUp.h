@@ -26,8 +26,9 @@
 
 namespace engine {
 
-// The states of a frame that the workers compile, one worker each.
-enum class WarmState { MeshOpaque, MeshTransparent, MeshAdditive, Overlay, Count };
+// The states of a frame that the workers compile, one worker each; the overlay first, as every
+// scene's first frame draws it.
+enum class WarmState { Overlay, MeshOpaque, MeshTransparent, MeshAdditive, Count };
 
 class GlWarmUp {
   public:
