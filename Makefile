@@ -9,6 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libopenal1 \
 	libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev libstb-dev libcpp-httplib-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+	libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev \
 	xvfb xauth libgl1-mesa-dri python3
 
 .PHONY: run test build deps configure clean

@@ -27,6 +27,7 @@ const char* Usage() {
            "  --log FILE              write the debug log to FILE\n"
            "  --report FILE           write a JSON summary to FILE at exit\n"
            "  --config FILE           read settings from FILE\n"
+           "  --ghost FILE            race against the ghost in FILE (scene \"Game\")\n"
            "  --verbose               print every log line to stderr\n"
            "  --help                  show this help\n";
 }
@@ -93,6 +94,8 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             ok = value(out.reportFile);
         else if (a == "--config")
             ok = value(out.configFile);
+        else if (a == "--ghost")
+            ok = value(out.ghostFile);
         else {
             error = "unknown option '" + a + "'";
             return false;

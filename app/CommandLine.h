@@ -25,6 +25,7 @@ struct Options {
     std::string logFile;
     std::string reportFile;
     std::string configFile;
+    std::string ghostFile;  // a ghost to race against instead of the kept one
     bool verbose = false;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIO.h"
@@ -27,6 +29,7 @@
 #include "platform/QuitSignals.h"
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
+#include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -61,11 +64,28 @@ struct LogSetup {
     }
 };
 
+// The folder of the running executable (its media/ lies beside it); empty when unknown.
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
 std::optional<platform::Settings> LoadSettings(const Options& o) {
-    if (o.configFile.empty()) return platform::Settings{};
-    std::string error;
-    auto settings = platform::Settings::LoadFile(o.configFile, error);
-    if (!settings) std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
+    std::optional<platform::Settings> settings = platform::Settings{};
+    if (!o.configFile.empty()) {
+        std::string error;
+        settings = platform::Settings::LoadFile(o.configFile, error);
+        if (!settings) {
+            std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
+            return settings;
+        }
+    }
+    // The build puts the splash video in media/ beside the executable; a config file may point
+    // elsewhere.
+    if (!settings->Has("media.splashVideo"))
+        if (const auto folder = ExecutableFolder(); !folder.empty())
+            settings->Set("media.splashVideo", (folder / "media" / "SplashVideo.mp4").string());
     return settings;
 }
 
@@ -215,6 +235,7 @@ int RunGame(const Options& options) {
     platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
 
     GSConfig::LoadIds(platform::Application::settings());
+    race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;
@@ -225,6 +246,7 @@ int RunGame(const Options& options) {
     e.SetInputScript(std::move(script));
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
     flusher.Add(saveFile);
+    frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;

@@ -17,11 +17,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
@@ -29,6 +26,9 @@
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "race/GhostReplay.h"
+#include "race/GhostRun.h"
+#include "race/PelkMultiManager.h"
 #include "run/Gui_PlayArea.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
@@ -46,17 +46,32 @@ constexpr float kFrame = 1.f / 60.f;
 struct HeadlessEngine {
     // Removed after the store, which saves what is left when it goes: declared before it.
     struct TempFile {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("lanerush-bench-" + std::to_string(::getpid()) + ".prefs");
+        std::filesystem::path path;
         ~TempFile() {
             std::error_code ec;
             std::filesystem::remove(path, ec);
         }
-    } prefsFile;
+    };
+    static std::filesystem::path BenchFile(const char* suffix) {
+        return std::filesystem::temp_directory_path() /
+               ("lanerush-bench-" + std::to_string(::getpid()) + suffix);
+    }
+    TempFile prefsFile{BenchFile(".prefs")};
     platform::PreferenceStore store{prefsFile.path};
     platform::PlayerPrefsInstaller installed{store};
+    // A ghost for the race: a move every second, alternating lanes and jumps.
+    TempFile ghostFile{BenchFile(".ghost")};
+    bool ghostWritten = WriteGhost(ghostFile.path);
     engine::Engine eng{Config()};
 
+    static bool WriteGhost(const std::filesystem::path& path) {
+        race::GhostRun ghost;
+        ghost.character = "Player4";
+        for (std::uint64_t step = 50; step < 5000; step += 50)
+            ghost.moves.push_back({step, "1323"[(step / 50) % 4]});
+        std::string error;
+        return race::SaveGhost(path, ghost, error);
+    }
     static engine::EngineConfig Config() {
         engine::EngineConfig c;
         c.headless = true;
@@ -71,133 +86,23 @@ struct HeadlessEngine {
         engine::UiLayer::Install(eng.AddSubsystem<engine::Renderer>());
         scenes::run::RegisterCharacterTemplates(eng.resources());
         scenes::run::RegisterRunScenes(eng.scenes());
+        race::GhostReplay::ghostFile = ghostFile.path.string();
     }
     ~HeadlessEngine() { eng.Shutdown(); }
 };
 
-// "Game_Single_New" with the bot, warmed up past the start so the chain is in full swing.
-// `addRunners` places more runners once the scene is built.
+// A run scene ("Game_Single_New" unless told) with the bot, warmed up past the start so the
+// chain is in full swing.
 struct HeadlessRun : HeadlessEngine {
     std::unique_ptr<bots::AutoplayBot> bot;
 
-    explicit HeadlessRun(float warmUpSeconds, int addRunners = 0);
+    explicit HeadlessRun(float warmUpSeconds, const char* scene = scenes::run::kSingleRunScene);
     ~HeadlessRun() { bot.reset(); }
 };
 
-// Until the race's computer runners exist, runners shaped like them: a rigid body standing on a
-// capsule on the runners' feet layer, driven along at the player's speed beside the player, a
-// ground probe of length 4 from its body each frame, and three look-ahead sensors two levels
-// below it (ahead, left, right), trigger volumes that each look 20 units down for ground every
-// frame; at a gap ahead the runner takes a side with ground. Their triggers sit on a layer of
-// their own that meets the track's volumes and floors but no pickup, door or roaming obstacle, so
-// they cost what such runners cost without changing the player's run.
-constexpr int kStandInLayer = 20;
-
-class StandInSensor final : public engine::Behaviour {
-  public:
-    bool ground = true;
-    void Update() override {
-        engine::RaycastHit hit;
-        ground = engine::Physics::Raycast(transform().position(), -transform().up(), hit, 20.f) &&
-                 hit.collider->CompareTag("Ground");
-    }
-};
-
-class StandInRunner final : public engine::Behaviour {
-  public:
-    engine::Rigidbody* rb = nullptr;
-    engine::GameObject* body = nullptr;
-    StandInSensor *front = nullptr, *left = nullptr, *right = nullptr;
-    int lane = 1;
-    float aheadOfPlayer = 0.f;
-    bool grounded = false;
-    int restarts = 0;
-
-    void FixedUpdate() override {
-        const PlyerMStright* player = PlyerMStright::playerStraight.get();
-        if (!player) return;
-        const engine::Vector3 at = transform().position();
-        const float gap = player->transform().position().z + aheadOfPlayer - at.z;
-        engine::Vector3 v = rb->velocity();
-        v.x = (run::kLaneX[static_cast<std::size_t>(lane)] - at.x) * 8.f;
-        v.z = player->PlayerVelocity + gap * 2.f;
-        rb->setVelocity(v);
-    }
-    void Update() override {
-        engine::RaycastHit hit;
-        grounded =
-            engine::Physics::Raycast(body->transform().position(), -transform().up(), hit, 4.f) &&
-            hit.collider->CompareTag("Ground");
-        if (!front->ground) {
-            if (right->ground && lane < 2)
-                ++lane;
-            else if (left->ground && lane > 0)
-                --lane;
-        }
-        const PlyerMStright* player = PlyerMStright::playerStraight.get();
-        if (player && transform().position().y < player->transform().position().y - 30.f) {
-            // Fell through a gap: back beside the player, as a fallen runner comes back.
-            ++restarts;
-            transform().setPosition(player->transform().position() +
-                                    engine::Vector3{0, 2.f, aheadOfPlayer});
-            rb->setVelocity({0, 0, player->PlayerVelocity});
-        }
-    }
-};
-
-engine::GameObject* Part(const char* name, engine::GameObject* parent, engine::Vector3 at) {
-    engine::GameObject* o = engine::GameObject::Create(name);
-    o->transform().SetParent(&parent->transform(), false);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
-StandInRunner* AddStandIn(int lane, float aheadOfPlayer) {
-    const PlyerMStright* player = PlyerMStright::playerStraight.get();
-    engine::GameObject* root = engine::GameObject::Create("StandInRunner");
-    root->transform().setPosition(player->transform().position() +
-                                  engine::Vector3{0, 0, aheadOfPlayer});
-    engine::GameObject* body = Part("Body", root, {0, -2.5f, 3.f});
-    engine::GameObject* feet = Part("Feet", root, {0, -2.5f, 0});
-    feet->layer = run::kRunnerFeetLayer;
-    auto* sole = feet->AddComponent<engine::CapsuleCollider>();
-    sole->setRadius(1.f);
-    sole->setFriction(0.f);
-    auto* rb = root->AddComponent<engine::Rigidbody>();
-    rb->setMass(30.f);
-    rb->setFreezeRotation(true);
-    auto* runner = root->AddComponent<StandInRunner>();
-    runner->rb = rb;
-    runner->body = body;
-    runner->lane = lane;
-    runner->aheadOfPlayer = aheadOfPlayer;
-    const auto sensor = [&](const char* name, engine::Vector3 at) {
-        engine::GameObject* s = Part(name, body, at);
-        s->layer = kStandInLayer;
-        auto* box = s->AddComponent<engine::BoxCollider>();
-        box->setIsTrigger(true);
-        box->setSize({2.f, 2.f, 2.f});
-        return s->AddComponent<StandInSensor>();
-    };
-    runner->front = sensor("FrontSensor", {0, 0, 10.f});
-    runner->left = sensor("LeftSensor", {-run::kLaneWidth, 0, 5.f});
-    runner->right = sensor("RightSensor", {run::kLaneWidth, 0, 5.f});
-    return runner;
-}
-
-HeadlessRun::HeadlessRun(float warmUpSeconds, int addRunners) {
-    eng.LoadSceneNow(scenes::run::kSingleRunScene);
+HeadlessRun::HeadlessRun(float warmUpSeconds, const char* scene) {
+    eng.LoadSceneNow(scene);
     bot = bots::InstallAutoplay(eng);
-    if (addRunners > 0) {
-        // The scene set the run's layer rules; the stand-ins' layer meets only layer 0 and the
-        // track's solids.
-        for (int layer = 1; layer < 32; ++layer)
-            if (layer != run::kGroundLayer)
-                engine::Physics::IgnoreLayerCollision(kStandInLayer, layer);
-        eng.RunFrame(kFrame);  // the player's runner takes its place
-        for (int i = 0; i < addRunners; ++i)
-            AddStandIn(i % run::kLaneCount, 12.f * static_cast<float>(i + 1) - 24.f);
-    }
     for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrame); ++i) eng.RunFrame(kFrame);
 }
 
@@ -210,19 +115,13 @@ void BM_RunFrame(benchmark::State& state) {
     if (const auto* tally = run.bot->tally()) state.counters["coins"] = tally->count("Coin");
 }
 
-// The same frame with three more runners and their sensors beside the player.
-void BM_RunFrameFourRunners(benchmark::State& state) {
-    HeadlessRun run(120.f, 3);
-    const auto restarts = [&run] {
-        int n = 0;
-        for (auto& o : run.eng.objects())
-            if (auto* r = o->GetComponent<StandInRunner>()) n += r->restarts;
-        return n;
-    };
-    // Over the fixed warm-up, so two builds can be compared: the same run gives the same count.
-    state.counters["warmUpRestarts"] = restarts();
+// One frame of the race 20 s after "GO": the player, three AI runners with their sensors and a
+// ghost on the track.
+void BM_RaceFrame(benchmark::State& state) {
+    HeadlessRun run(24.f, scenes::run::kRaceScene);
     for (auto _ : state) run.eng.RunFrame(kFrame);
-    state.counters["deaths"] = run.bot->stats().deaths;
+    if (auto* m = PelkMultiManager::mee.get())
+        state.counters["racers"] = static_cast<double>(m->allPlayersDict.size());
 }
 
 // A minute of game time per iteration; "x_realtime" is game seconds per real second.
@@ -267,6 +166,6 @@ BENCHMARK(BM_LoadRunScene)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRunScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RunFrameFourRunners)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulationSpeed)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/Application.h"
 #include "run/Gui_PlayArea.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
@@ -170,24 +171,21 @@ void AutoplayBot::swipe(engine::InputState& input, int direction) {
     if (direction == kLeft || direction == kRight) lastLaneChange_ = engine_.time().time;
 }
 
-void AutoplayBot::attachTally(PlyerMStright& r) {
-    if (tally_ || !r.myplayer) return;
-    tally_ = r.myplayer->GetComponent<PickupTally>();
-    if (!tally_) tally_ = r.myplayer->AddComponent<PickupTally>();
+int AutoplayBot::lastRunKeys() const {
+    return tally_ ? tally_->count("Key") : tallyKeys_;
 }
 
-void AutoplayBot::handleDeath(double now) {
-    if (!dead_) {
-        dead_ = true;
-        deadSince_ = now;
-        ++stats_.deaths;
+void AutoplayBot::attachTally(PlyerMStright& r) {
+    if (tally_) {
+        tallyKeys_ = tally_->count("Key");
         return;
     }
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && now - deadSince_ >= reviveDelay) {
-        ++stats_.revives;
-        hud->ResumeWithFullHealth();
-    }
+    if (!r.myplayer) return;
+    // A new run's body: the keys of the run before go to the session's total.
+    stats_.keysBefore += tallyKeys_;
+    tallyKeys_ = 0;
+    tally_ = r.myplayer->GetComponent<PickupTally>();
+    if (!tally_) tally_ = r.myplayer->AddComponent<PickupTally>();
 }
 
 bool AutoplayBot::laneClear(const PlyerMStright& r, int lane, engine::Vector3 from, float range,
@@ -350,8 +348,15 @@ void AutoplayBot::seekPickups(engine::InputState& input, const PlyerMStright& r,
 }
 
 void AutoplayBot::Feed(engine::InputState& input) {
+    if (playPages(input)) return;
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
+    if (answerHint(input)) return;
+    if (newRun_) {
+        newRun_ = false;
+        runStart_ = engine_.time().time;
+    }
+    const bool tired = runSeconds > 0.f && engine_.time().time - runStart_ > runSeconds;
     attachTally(*r);
     const double now = engine_.time().time;
     if (r->StopRun && !r->justRestarted && Flag(*r, "Dead")) {
@@ -367,12 +372,15 @@ void AutoplayBot::Feed(engine::InputState& input) {
     const engine::Vector3 body = r->myplayer->transform().position();
     // The scan stays just above the road even while the runner is in the air.
     const engine::Vector3 from{kLaneX[r->currentIndex], kScanHeight, body.z + kBodyFront};
+    if (tired) return;
     if (!PlyerMStright::boosterEnabled && answerHazard(input, *r, from, speed)) return;
     if (frame % kPickupLookEvery == 0) seekPickups(input, *r, from, speed);
 }
 
 std::unique_ptr<AutoplayBot> InstallAutoplay(engine::Engine& engine) {
-    return std::make_unique<AutoplayBot>(engine);
+    auto bot = std::make_unique<AutoplayBot>(engine);
+    bot->keysRevives = platform::Application::settings().GetBool("autoplay.keysRevives", true);
+    return bot;
 }
 
 }  // namespace bots

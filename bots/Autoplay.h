@@ -15,10 +15,13 @@
 //   - pickups: when nothing needs answering, it steers toward the neighbouring lane with the best
 //     pickup ahead (power-ups first, then mystery boxes, keys, items, coins), if that lane is
 //     clear; during a booster it follows the flight's coins.
-// When the runner dies it takes the HUD's revive offer after a moment (the rewarded-video revive),
-// so a long run goes on. It never touches the runner's state directly; it adds one observer to the
-// runner's body (PickupTally) to count what is collected. Destroying the bot removes its input
-// hook.
+// When the runner dies it takes the HUD's revive offer after a moment: for keys while the stored
+// keys pay the price, else by a rewarded video while the scene allows one, else it lets the
+// countdown run out. After `runSeconds` of a run it stops dodging, so the run ends before long. On
+// the result page it presses "replay" after a short look, so one long invocation plays run after
+// run. It answers each tutorial hint with the hint's swipe. It never
+// touches the runner's state directly; it adds one observer to the runner's body (PickupTally) to
+// count what is collected. Destroying the bot removes its input hook.
 #pragma once
 
 #include <memory>
@@ -43,10 +46,16 @@ class AutoplayBot {
     struct Stats {
         int deaths = 0;
         int revives = 0;
+        int keysRevives = 0;
+        int videoRevives = 0;
+        int replays = 0;  // "replay" presses on the result page
+        int hintsAnswered = 0;
         int jumps = 0;
         int rolls = 0;
         int laneChanges = 0;
         int pickupMoves = 0;  // lane changes made to reach a pickup
+        int keysSpent = 0;    // keys paid for revives
+        int keysBefore = 0;   // keys collected in the session's earlier runs
     };
 
     // What lies ahead in a lane: the nearest hazard and how far its near face is.
@@ -78,6 +87,8 @@ class AutoplayBot {
     const Stats& stats() const { return stats_; }
     // What the runner collected so far (null before the bot first saw a runner).
     const PickupTally* tally() const { return tally_.get(); }
+    // The keys of the run under way, or of the run that just ended (on the result page).
+    int lastRunKeys() const;
 
     // Seconds before contact at which the bot jumps, rolls, or may still change lanes.
     float jumpLead = 0.30f;
@@ -85,9 +96,21 @@ class AutoplayBot {
     float dodgeLead = 0.45f;
     // Seconds the bot waits on the revive offer before taking it.
     float reviveDelay = 1.5f;
+    // Whether the bot pays revives with keys (setting "autoplay.keysRevives", default true); videos
+    // it takes either way.
+    bool keysRevives = true;
+    // Seconds the bot looks at the result page before it presses "replay" (unscaled).
+    float resultLook = 2.f;
+    // Seconds of game time a run is played well; after that the bot, like a tired player, no
+    // longer dodges, so a long session is made of several runs (0: never tires).
+    float runSeconds = 240.f;
 
   private:
     void handleDeath(double now);
+    // The pages around the runs: the result page. True when the bot acted on one.
+    bool playPages(engine::InputState& input);
+    // A tutorial hint waiting for its swipe. True while the game stands at one.
+    bool answerHint(engine::InputState& input);
     bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
                       float speed);
     // A lane change to a clear lane beside; `wallAt` when escaping a wall that far ahead.
@@ -108,6 +131,11 @@ class AutoplayBot {
     bool dead_ = false;
     double deadSince_ = 0;
     double lastLaneChange_ = -10;
+    double onResultSince_ = -1;
+    double runStart_ = 0;
+    bool newRun_ = true;  // the next runner seen starts a run
+    int tallyKeys_ = 0;   // the current run's keys as last seen
+    bool pointerPressed_ = false;
     int preferSide_ = 1;
     engine::Ref<PickupTally> tally_;
 };

@@ -2,17 +2,21 @@
 
 #include "bots/Autoplay.h"
 #include "bots/PickupTally.h"
+#include "missions/levelFail.h"
 #include "run/Gui_PlayArea.h"
 #include "run/LoopTrackCs.h"
-#include "run/runner/PlyerMStright.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/runner/PlyerMStright.h"
 
 namespace bots {
 
 void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
     const PlyerMStright* r = PlyerMStright::playerStraight.get();
     const LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
-    if (!r && !builder) return;
+    if (!r && !builder && !bot) {
+        AddPaidRuns(report);
+        return;
+    }
     nlohmann::json run;
     run["distance"] = SmoothFollowCs::distanceTraveled;
     // Two placements per completed cycle, one more while a cycle is half done.
@@ -23,6 +27,9 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
         const AutoplayBot::Stats& s = bot->stats();
         run["deaths"] = s.deaths;
         run["revives"] = s.revives;
+        run["revivesByKind"] = {{"keys", s.keysRevives}, {"video", s.videoRevives}};
+        run["replays"] = s.replays;
+        run["hintsAnswered"] = s.hintsAnswered;
         run["jumps"] = s.jumps;
         run["rolls"] = s.rolls;
         run["laneChanges"] = s.laneChanges;
@@ -34,10 +41,31 @@ void FillRunReport(nlohmann::json& report, const AutoplayBot* bot) {
             for (const char* p : {"Booster", "Magnet", "CoinDoubler"}) powerUps += tally->count(p);
             run["keys"] = tally->count("Key");
         }
+        // The session's keys: every run's pick-ups, and what the revives cost.
+        run["keysCollected"] = s.keysBefore + bot->lastRunKeys();
+        run["keysSpent"] = s.keysSpent;
         run["pickups"] = pickups;
         run["powerUps"] = powerUps;
     }
     report["run"] = run;
+    AddPaidRuns(report);
+}
+
+void AddPaidRuns(nlohmann::json& report) {
+    if (levelFail::paidRuns.empty()) return;
+    nlohmann::json runs = nlohmann::json::array();
+    long long total = 0;
+    for (const missions::PaidRun& p : levelFail::paidRuns) {
+        runs.push_back({{"distance", p.run.distance},
+                        {"coins", p.run.coins},
+                        {"payout", p.payout},
+                        {"coinsStoredAfter", p.totalAfter},
+                        {"bestDistanceAfter", p.bestAfter},
+                        {"revives", {{"keys", p.run.keysRevives}, {"video", p.run.videoRevives}}}});
+        total += p.payout;
+    }
+    report["runs"] = runs;
+    report["payoutTotal"] = total;
 }
 
 }  // namespace bots

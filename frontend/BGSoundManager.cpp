@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Singleton.h"
+#include "progress/BoolText.h"
+#include "progress/GameEnums.h"
 
 BGSoundManager* BGSoundManager::Instance() {
     return engine::FindOrCreateSingleton(_instance, "BGSoundManager");
@@ -24,6 +27,8 @@ engine::AudioSource* BGSoundManager::source() {
         if (!source_) {
             auto* s = gameObject().AddComponent<engine::AudioSource>();
             s->playOnAwake = false;
+            s->group = engine::AudioGroup::Music;  // the player's music volume applies
+            s->mute = progress::BoolText::ReadStored(GameEnums::isMuted, "false");
             source_ = s;
         }
     }

@@ -3,7 +3,8 @@
 //     BGSoundManager::Instance()->PlayAudioClip(runMusic);   // from the start, looping, at 0.2
 //     BGSoundManager::Instance()->SetPitch(1.3f);            // booster flight
 //
-// One looping source on an object that survives scene loads.
+// One looping source on an object that survives scene loads. A source made by the service starts
+// with the player's stored mute setting ("isMuted"), so a game started muted plays no run music.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "frontend/MenuPage.h"
 
+#include "frontend/MenuBgSound.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -55,6 +57,7 @@ void MenuPage::pageCreated() {
         .OnUpdate("RotateAmountNew", this)
         .Start();
     playClick();
+    if (MenuBgSound* music = MenuBgSound::Current()) music->PlaySound();
     if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, 1, 0);
 }
 
@@ -180,7 +183,7 @@ void MenuPage::OnButtonHit(std::string_view name) {
         engine::Debug::Log("sel----");
         playClick();
         isSinglePlayer = true;
-        frontend::MissionsOff();
+        frontend::TurnMissionsOff();
         Tween::Value(&gameObject(), 0.f, 1.f)
             .Time(0.5f)
             .Ease(EaseType::Linear)

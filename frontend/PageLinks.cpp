@@ -36,6 +36,9 @@ void SetRacePlaying() {
 void CharacterPageOpened() {
     call(links().characterPageOpened);
 }
+void TurnMissionsOff() {
+    call(links().missionsOff);
+}
 
 bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCall setPlaying) {
     links().toCharacterSelection = toCharacterSelection;
@@ -44,16 +47,13 @@ bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCa
     return true;
 }
 
-void MissionsOff() {
-    call(links().missionsOff);
-}
-bool ProvideMissionsOff(PageCall c) {
-    links().missionsOff = c;
+bool ProvideCharacterPageOpened(PageCall call) {
+    links().characterPageOpened = call;
     return true;
 }
 
-bool ProvideCharacterPageOpened(PageCall call) {
-    links().characterPageOpened = call;
+bool ProvideMissionsOff(PageCall call) {
+    links().missionsOff = call;
     return true;
 }
 

@@ -12,6 +12,8 @@
 //   GoToGameMode()             the race manager's gotoGameMode, when a manager lives
 //   SetRacePlaying()           the race state becomes Playing
 //   CharacterPageOpened()      the next revive costs one key again
+//   TurnMissionsOff()          the missions mode is off (a single-player run from the menu);
+//                              the missions controller (missions/) registers it
 #pragma once
 
 namespace frontend {
@@ -22,12 +24,11 @@ void GoToCharacterSelection();
 void GoToGameMode();
 void SetRacePlaying();
 void CharacterPageOpened();
-// The missions mode goes off (the menu's play button); registered by missions/.
-void MissionsOff();
-bool ProvideMissionsOff(PageCall call);
+void TurnMissionsOff();
 
 // Registration by the upper side. Each returns true, so a registration can initialise a constant.
 bool ProvideRaceCalls(PageCall toCharacterSelection, PageCall toGameMode, PageCall setPlaying);
 bool ProvideCharacterPageOpened(PageCall call);
+bool ProvideMissionsOff(PageCall call);
 
 }  // namespace frontend

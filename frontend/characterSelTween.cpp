@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Loading.h"
+#include "frontend/MenuBgSound.h"
 #include "frontend/MenuPage.h"
 #include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
@@ -285,6 +286,7 @@ void characterSelTween::checkMsgs() {
 }
 
 void characterSelTween::waittoload() {
+    if (MenuBgSound* music = MenuBgSound::Current()) music->StopSound();
     Loading::levelName = gameToLoad;
     engine::SceneManager::LoadScene("LoadingScene");
 }

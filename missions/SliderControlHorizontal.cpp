@@ -9,7 +9,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "frontend/DecorLinks.h"
 #include "missions/missionsScript.h"
+
+namespace {
+// A button's press effect (frontend/) hides the live strip.
+[[maybe_unused]] const bool kHideStripProvided =
+    frontend::ProvideHideLevelStrip(&SliderControlHorizontal::HideLive);
+}  // namespace
 
 void SliderControlHorizontal::HideLive() {
     if (SliderControlHorizontal* strip = mee.get()) strip->HideMe();

@@ -23,7 +23,7 @@ using engine::Tween;
 
 constexpr float kLetterEffectSeconds = 3.f;
 constexpr float kMissionSoundVolume = 0.6f;
-
+// The menu turns the missions mode off without knowing this class.
 void MissionsOff() {
     missionsScript::missionsEnabled = false;
 }

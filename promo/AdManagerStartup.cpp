@@ -8,9 +8,11 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Window.h"
+#include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "promo/AdManager.h"
 #include "promo/PopupLinks.h"
+#include "promo/PromoDocument.h"
 
 namespace {
 
@@ -53,8 +55,11 @@ void AdManager::SetDefaultValues() {
 
 void AdManager::Awake() {
     engine::ClaimSingleton(instance, this);
+    promo::ApplySettings(*this, platform::Application::settings());
     SetDefaultValues();
-    MenuAdUrl = promotionFolder + MenuAdDocument(Game_Category);
+    // No promotion host set: no document is fetched and nothing is sent anywhere.
+    AllCommonUrl = promotionFolder.empty() ? "" : promotionFolder + "allcomman.xml";
+    MenuAdUrl = promotionFolder.empty() ? "" : promotionFolder + MenuAdDocument(Game_Category);
     // The splash object plays itself when it is shown; it hides itself when it ends or is skipped.
     SetShown(splash, true);
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
@@ -66,9 +71,11 @@ void AdManager::Start() {
     SessionCount = platform::PlayerPrefs::GetInt("SessionCount", 0) + 1;
     platform::PlayerPrefs::SetInt("SessionCount", SessionCount);
     gameObject().name = "AdManager";
+    SetInitialAdIndex(true);
     Allpopups.clear();
     if (Canvasobj) {
-        // The last three children of the canvas are its loading overlay pieces, not popups.
+        // The last three children of the canvas are the toast, the advert overlay and the consent
+        // dialog, which stay out of the registry.
         const int popups = Canvasobj->transform().childCount() - 3;
         for (int i = 0; i < popups; ++i)
             Allpopups.emplace_back(&Canvasobj->transform().GetChild(i)->gameObject());

@@ -21,6 +21,7 @@ std::optional<BasePlayerForMulti::MoveCode> BasePlayerForMulti::MoveCodeFromByte
 }
 
 void BasePlayerForMulti::PerformMove(MoveCode code) {
+    if (moveObserver) moveObserver(code);
     switch (code) {
         case MoveCode::LeftTurn:
             LeftTurn();

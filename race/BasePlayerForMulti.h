@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +52,11 @@ class BasePlayerForMulti : public engine::Behaviour {
     std::array<engine::Vector3, 3> positionArray{};
     // The visible body (child of the runner root): lane changes move it, ground rays start from it.
     engine::Ref<engine::GameObject> myplayer;
+    // Falls since the runner was made: the race's ranking and report show them.
+    int raceFalls = 0;
+    // Told of every move made through PerformMove (the player's swipes): the ghost recorder
+    // listens here. Empty by default.
+    std::function<void(MoveCode)> moveObserver;
 
     // --- The four moves (slot order RightTurn, LeftTurn, Jump, Roll) ---
     virtual void RightTurn() {}

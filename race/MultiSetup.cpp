@@ -32,6 +32,12 @@ void MultiSetup::onButtonHit(std::string_view name) {
         MenuPage::isSinglePlayer = true;
         missionsScript::missionsEnabled = false;
         Invoke("_gotoCharSel", 0.5f);
+    } else if (name == "race") {
+        // A race against the computer runners: race mode, then the character selection, whose
+        // play button loads the race scene "Game".
+        MenuPage::isSinglePlayer = false;
+        missionsScript::missionsEnabled = false;
+        Invoke("_gotoCharSel", 0.5f);
     }
 }
 

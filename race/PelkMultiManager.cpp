@@ -2,13 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Window.h"
 #include "frontend/MenuPage.h"
 #include "frontend/PageLinks.h"
 #include "frontend/PopupManager.h"
 #include "frontend/mute.h"
 #include "race/PelkUtils.h"
+#include "race/RaceScore.h"
 #include "race/RaceStage.h"
+#include "race/RaceTrack.h"
 
 namespace {
 
@@ -77,10 +80,12 @@ void PelkMultiManager::allPagesStart() {
 
 void PelkMultiManager::restartSameMatchClick2() {
     isInRankingPage = false;
+    raceReleased = false;
     allRanks = {};
     mGotFinalScore = {};
     mRacerScore = {};
     allPlayersDict = {};
+    endDistance = {};
 }
 
 void PelkMultiManager::controllOpponents(const std::string& sender,
@@ -114,6 +119,7 @@ void PelkMultiManager::checkIsGameEnd(const std::string& senderParticipantId,
     MyGameState = GameState::Finished;
     for (auto& [id, racer] : allPlayersDict) {
         if (!racer) continue;
+        endDistance[id] = race::RacerDistance(*racer);
         racer->StopRun = true;
         racer->finishGameNew();
     }
@@ -153,9 +159,34 @@ void PelkMultiManager::onConnectedToRoomEvent() {
 }
 
 void PelkMultiManager::releaseAllRacers() {
+    raceStartTime = engine::Time::time();
+    raceReleased = true;
     for (auto& [id, racer] : allPlayersDict) {
         if (!racer) continue;
         racer->StopRun = false;
         racer->runAnimation();
     }
+}
+
+std::string PelkMultiManager::RacerIdOf(const BasePlayerForMulti& racer) const {
+    for (const auto& [id, registered] : allPlayersDict)
+        if (registered.get() == &racer) return id;
+    return {};
+}
+
+void PelkMultiManager::ReportFinish(const BasePlayerForMulti& racer) {
+    const std::string id = RacerIdOf(racer);
+    if (id.empty()) return;
+    const float seconds = raceReleased ? engine::Time::time() - raceStartTime : 0.f;
+    checkIsGameEnd(id, race::ScoreText(seconds, race::RacerDistance(racer)));
+}
+
+void PelkMultiManager::FinishRace() {
+    if (BasePlayerForMulti* player = race::PlayerRunner()) ReportFinish(*player);
+}
+
+void PelkMultiManager::RegisterRacer(const std::string& id, BasePlayerForMulti& racer,
+                                     const std::string& charName) {
+    allPlayersDict[id] = &racer;
+    allPlayersCharNamesDict[id] = charName;
 }

@@ -95,7 +95,9 @@ class PelkMultiManager : public engine::Behaviour {
 
     // --- Transport hooks: no network transport exists, so these do nothing or only log ---
     void onConnectedToRoomEvent();
-    void FinishRace() {}
+    // The player's runner reached the finish: its finish goes into the bookkeeping like any other
+    // racer's (the network would have sent it to the others).
+    void FinishRace();
     void tellToAll(const std::string& message) {}
     void onRealTimeMessageReceivedEvent(const std::string& senderParticipantId,
                                         std::span<const std::uint8_t> message) {}
@@ -103,8 +105,23 @@ class PelkMultiManager : public engine::Behaviour {
     void showAddInMulti() {}
     void restartSameMatchClick() {}
 
-    // Releases every registered racer when the 3-2-1 start countdown has shown its last step.
+    // Releases every registered racer when the 3-2-1 start countdown has shown its last step, and
+    // starts the race clock.
     void releaseAllRacers();
+
+    // --- The local race (no network: every racer runs on this machine) ---
+    // The registry id of a racer, or "" when it is not registered.
+    std::string RacerIdOf(const BasePlayerForMulti& racer) const;
+    // A racer crossed the finish: checkIsGameEnd with its id and its score text "(t, 0, d)" (t the
+    // seconds since the release, d its race distance). Unregistered racers report nothing.
+    void ReportFinish(const BasePlayerForMulti& racer);
+    // Registers a racer under `id` with the character it runs as.
+    void RegisterRacer(const std::string& id, BasePlayerForMulti& racer,
+                       const std::string& charName);
+    // Each racer's race distance when the race ended (before the podium moves anyone).
+    std::map<std::string, float> endDistance;
+    float raceStartTime = 0;  // game time of the release
+    bool raceReleased = false;
 
     void Start() override;
     void OnDestroy() override;

@@ -4,24 +4,33 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Window.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
 #include "frontend/PageLinks.h"
+#include "frontend/PopupManager.h"
 #include "frontend/SoundManager.h"
 #include "missions/MissionStage.h"
+#include "missions/levelFail.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/Counters.h"
 #include "progress/GameEnums.h"
+#include "promo/ToastOverlay.h"
+#include "promo/admanager.h"
+#include "run/HelpController.h"
+#include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
 
 namespace {
-constexpr int kVideoReviveLimit = 3;
+constexpr float kKeysReviveDelay = 0.5f;
+constexpr float kMusicVolumePercent = 60.f;
 constexpr float kEffectVolume = 0.6f;
 // Opening the character page makes the next revive cost one key again.
 void ResetRevivePrice() {
@@ -42,36 +51,15 @@ std::shared_ptr<engine::AudioClip> HudMissionSound() {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// The class level of run::RunHud: this class owns the fields behind it.
-
-run::RunHud* run::RunHud::Live() {
-    return Gui_PlayArea::gui.get();
-}
-
-bool run::RunHud::GamePaused() {
-    return Gui_PlayArea::gamePause;
-}
-
-void run::RunHud::Unpause() {
-    Gui_PlayArea::gamePause = false;
-}
-
-void run::RunHud::ArmReviveOffer() {
-    Gui_PlayArea::OneShot = true;
-    Gui_PlayArea::aaa = Gui_PlayArea::kReviveCountFrom;
-}
-
-void run::RunHud::RefillReviveCount() {
-    Gui_PlayArea::aaa = Gui_PlayArea::kReviveCountFrom;
-}
-
 const engine::MethodTable& Gui_PlayArea::methodTable() const {
     static const engine::MethodTable table = engine::MethodTable::Of<Gui_PlayArea>({
         {"RotateAmount", &Gui_PlayArea::RotateAmount},
         {"ResumeWithFullHealth", &Gui_PlayArea::ResumeWithFullHealth},
         {"CompleteMethod", &Gui_PlayArea::CompleteMethod},
         {"MakeFail", &Gui_PlayArea::MakeFail},
+        {"M_makeFail", &Gui_PlayArea::M_makeFail},
+        {"SaveMeWithKeys", &Gui_PlayArea::SaveMeWithKeys},
+        {"closeKeyPopNow", &Gui_PlayArea::closeKeyPopNow},
     });
     return table;
 }
@@ -91,81 +79,6 @@ void Gui_PlayArea::PlayEffect(const Clip& clip) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the runner shows and plays through run::RunHud
-
-const Gui_PlayArea::Clip& Gui_PlayArea::SoundClip(Sound sound) const {
-    switch (sound) {
-        case Sound::Fruit:
-            return FruitSound;
-        case Sound::PowerUp:
-            return powerUpSound;
-        case Sound::PowerUp2:
-            return powerUpSound2;
-        case Sound::Hit:
-            return HitSound;
-        case Sound::WaterFail:
-            return waterSoundFail;
-    }
-    return waterSoundFail;  // not reached: every sound has its case
-}
-
-void Gui_PlayArea::SilenceRunningLoop() {
-    if (RuunerSorce) RuunerSorce->volume = 0.f;
-}
-
-void Gui_PlayArea::RestartRunMusic() {
-    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->PlayAudioClip(GameBgSound);
-}
-
-void Gui_PlayArea::AddRunCoins(int amount) {
-    Coins = progress::SaturatingAdd(Coins, amount);
-    SetText(coinsTxt.get(), std::to_string(Coins));
-}
-
-void Gui_PlayArea::ShowIcon(Icon icon, bool shown) {
-    switch (icon) {
-        case Icon::Shield:
-            SetShown(shieldIcon.get(), shown);
-            break;
-        case Icon::Booster:
-            SetShown(boosterIcon.get(), shown);
-            break;
-        case Icon::CoinDoubler:
-            SetShown(CDoubleIcon.get(), shown);
-            break;
-    }
-}
-
-void Gui_PlayArea::DrainTimerBar(float seconds) {
-    engine::GameObject* bar = boosterBar.get();
-    if (!bar) return;
-    // A new drain replaces the one under way: the bar shows the power-up that started last.
-    engine::Tween::Stop(bar);
-    bar->transform().setLocalScale({1, 1, 1});
-    engine::Tween::ScaleTo(bar, engine::Axes{.x = 0.f})
-        .Time(seconds)
-        .Ease(engine::EaseType::Linear)
-        .Start();
-}
-
-void Gui_PlayArea::CancelReviveCountdown() {
-    CancelInvoke("RotateAmount");
-}
-
-void Gui_PlayArea::OpenRestoreCountdown() {
-    SetShown(StartKeysPop.get(), false);
-    SetShown(waitText.get(), true);
-}
-
-void Gui_PlayArea::ShowRestoreStep(const char* text) {
-    SetText(waitText.get(), text);
-}
-
-void Gui_PlayArea::CloseRestoreCountdown() {
-    SetShown(waitText.get(), false);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The HUD's own frame and revive offer
 
 void Gui_PlayArea::Awake() {
@@ -173,10 +86,13 @@ void Gui_PlayArea::Awake() {
     engine::Time::SetTimeScale(1.f);
     gui = this;
     missionsScript::CoinsBefore = 0;
+    if (engine::GameObject* pause = engine::GameObject::Find("pauseScreen")) pauseBg = pause;
+    SetShown(pauseBg.get(), false);
     SetShown(LifesPop.get(), false);
+    if (MenuPage::isSinglePlayer && PopupManager::mee) PopupManager::mee->hideAllPopups();
     if (BGSoundManager* bg = BGSoundManager::Instance()) {
         bg->PlayAudioClip(GameBgSound);
-        bg->SetVolume(60);
+        bg->SetVolume(kMusicVolumePercent);
     }
     if (RuunerSorce) {
         RuunerSorce->clip = RunningSound;
@@ -188,8 +104,40 @@ void Gui_PlayArea::Awake() {
     SetText(keysTimeTxt.get(), std::to_string(kReviveCountFrom));
 }
 
+// The run music belongs to the run: leaving the run scene (for the result page, the menu or a
+// restart) stops it, so run and menu music never play together.
 void Gui_PlayArea::OnDestroy() {
     if (gui.get() == this) gui.reset();
+    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->StopPlaying();
+}
+
+bool Gui_PlayArea::pauseButtonShown() const {
+    if (!MenuPage::isSinglePlayer || gamePause) return false;
+    const PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    if (HelpController::mee && runner &&
+        (HelpController::isHelpOn || runner->StopRun || missionsScript::missionPopShowing))
+        return false;
+    return true;
+}
+
+engine::Rect Gui_PlayArea::pauseButtonRect() const {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const float side = static_cast<float>(w / 10);
+    return {static_cast<float>(w) / 2.2f, static_cast<float>(h) * 0.04f, side, side};
+}
+
+void Gui_PlayArea::OnGUI() {
+    if (!pauseButtonShown()) return;
+    const bool pressed = pauseIcon ? engine::GUI::Button(pauseButtonRect(), pauseIcon, pauseStyle)
+                                   : engine::GUI::Button(pauseButtonRect(), "II", pauseStyle);
+    if (pressed) PauseGame();
+}
+
+void Gui_PlayArea::PauseGame() {
+    engine::Time::SetTimeScale(0.f);
+    SetShown(pauseBg.get(), true);
+    gamePause = true;
+    if (BGSoundManager* bg = BGSoundManager::Instance()) bg->StopPlaying();
 }
 
 void Gui_PlayArea::Update() {
@@ -209,9 +157,32 @@ void Gui_PlayArea::offerRevive() {
     SetShown(LifesPop.get(), true);
     SetText(Needkeystxt.get(), std::to_string(SaveTimes));
     totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+    const admanager* bridge = admanager::instance.get();
+    SetShown(videoButton.get(), bridge && bridge->RewardedAvailable());
     if (OneShot) {
         OneShot = false;
         InvokeRepeating("RotateAmount", 1.f, 1.f);
+    }
+}
+
+void Gui_PlayArea::OnButton(const std::string& name) {
+    if (name == "savemeFunBtn") {
+        if (LifesPop && LifesPop->activeInHierarchy()) Invoke("SaveMeWithKeys", kKeysReviveDelay);
+    } else if (name == "wachVideoKeys") {
+        if (!LifesPop || !LifesPop->activeInHierarchy()) return;
+        if (admanager* bridge = admanager::Instance()) {
+            engine::Ref<Gui_PlayArea> self = this;
+            bridge->ShowRewardedVideAdGeneric([self] {
+                if (self) self->CompleteMethod();
+            });
+        }
+    } else if (name == "closeStartPop") {
+        if (!gamePause) return;
+        gamePause = false;
+        SetShown(StartKeysPop.get(), false);
+    } else if (name == "rewardKey") {
+        // The double-coins video comes through the promotion controller, which is not built yet.
+        engine::Debug::Log("HUD: no double-coins offer without the promotion controller");
     }
 }
 
@@ -225,10 +196,30 @@ void Gui_PlayArea::RotateAmount() {
     SetText(keysTimeTxt.get(), std::to_string(aaa));
 }
 
+void Gui_PlayArea::SaveMeWithKeys() {
+    SetShown(LifesPop.get(), false);
+    if (leaving_) return;  // the countdown ran out first
+    totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+    if (totalLifes < SaveTimes) {
+        promo::ToastOverlay::Show("Required " + std::to_string(SaveTimes) + " keys");
+        return;
+    }
+    platform::PlayerPrefs::SetInt(GameEnums::Keys, totalLifes - SaveTimes);
+    totalLifes -= SaveTimes;
+    SaveTimes = std::min(SaveTimes + 1, 2);
+    ++keysRevives;
+    aaa = kReviveCountFrom;
+    SetText(keysTimeTxt.get(), std::to_string(kReviveCountFrom));
+    if (PlyerMStright* runner = PlyerMStright::playerStraight.get()) runner->Restart2();
+}
+
 void Gui_PlayArea::failRun() {
     CancelInvoke("RotateAmount");
     if (leaving_) return;  // one request is enough; the load happens at the end of the frame
     leaving_ = true;
+    const PlyerMStright* runner = PlyerMStright::playerStraight.get();
+    levelFail::endedRun = {runner == nullptr || runner->StopRun, Coins,
+                           SmoothFollowCs::distanceTraveled, keysRevives, saveMeLimit};
     PlyerMStright::gototry = true;
     engine::SceneManager::LoadScene("TryAgain");
 }
@@ -240,6 +231,7 @@ void Gui_PlayArea::ResumeWithFullHealth() {
 }
 
 void Gui_PlayArea::CompleteMethod() {
+    if (leaving_) return;
     ++saveMeLimit;
     CancelInvoke("RotateAmount");
     ResumeWithFullHealth();
@@ -247,4 +239,18 @@ void Gui_PlayArea::CompleteMethod() {
 
 void Gui_PlayArea::MakeFail() {
     failRun();
+}
+
+void Gui_PlayArea::M_makeFail() {
+    CancelInvoke("RotateAmount");
+    failRun();
+}
+
+void Gui_PlayArea::closeKeyPop() {
+    Invoke("closeKeyPopNow", 1.f);
+}
+
+void Gui_PlayArea::closeKeyPopNow() {
+    gamePause = false;
+    SetShown(StartKeysPop.get(), false);
 }

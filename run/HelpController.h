@@ -1,14 +1,29 @@
 // HelpController — the first-run tutorial's controller and its class-level flags.
 //
-// While `isHelpOn` is set the player's runner accepts only the swipe whose hint is shown (see
-// HelpTriggerScript) and the left swipe ends the tutorial for good (stored "canShowHelp" =
-// false). The `canShow...` flags say which hints may still appear; all start true. `mee` is the
-// live controller; its hint images are hidden as the tutorial ends.
+// At creation it stores "canShowHelp" = true when the key is absent and copies it into `isHelpOn`.
+// While the tutorial is on, the help probe on the runner (HelpTriggerScript) stops the game at the
+// first obstacle of each kind and raises its flag; the player's runner then accepts only that
+// swipe, clears the flag and restores the game speed. The left swipe ends the tutorial for good
+// (stored "canShowHelp" = false). The `canShow...` flags say which hints may still appear; all
+// start true.
+//
+// Every frame while the tutorial is on (also while the game stands still) it animates the hint
+// wanted, first match only: the roll hint slides down, the jump hint up, the right hint right and
+// the left hint left, each at alpha 0.5 between 0.2 and 0.7 of the screen, `val` moving 0.008 a
+// frame; with no hint wanted all four images are transparent. The help probe rides on the runner's
+// body, so it changes lanes with it and meets what lies ahead in the runner's lane. The images'
+// positions are viewport fractions (0..1 each way, y up) at depth 10, which the scene maps onto its
+// canvas.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Collider;
+}
 
 class HelpController : public engine::Behaviour {
   public:
@@ -29,8 +44,32 @@ class HelpController : public engine::Behaviour {
     LR_CLASS_STATE(HelpController);
 
     engine::Ref<engine::GameObject> jumpHelp, rollHelp, rightHelp, leftHelp;  // hint images
-    float val = 0;  // animated coordinate of the shown hint
+    // The object carrying HelpTriggerScript; it rides on the runner's body, `probeAhead` in
+    // front, from the runner's first frame on.
+    engine::Ref<engine::GameObject> helpProbe;
+    engine::Vector3 probeAhead{0, 0.5f, 12.f};
+    // A caption naming the swipe wanted ("Swipe up to jump!"), shown with its hint.
+    engine::Ref<engine::GameObject> hintCaption;
+    float val = 0;                               // animated coordinate of the shown hint
+    engine::Color color{0.5f, 0.5f, 0.5f, 0.f};  // the hints' tint; alpha animated
+
+    // An image's hint position: viewport fractions and depth.
+    static engine::Vector3 HintPosition(const engine::GameObject& image);
+    static void SetHintPosition(engine::GameObject& image, const engine::Vector3& p);
+
+    // Whether the game stands frozen at a hint.
+    static bool frozenAtHint();
+    // The help probe met `other`: the first obstacle of each kind, and the markers, freeze the
+    // game at their hint (the left marker only once the other three were answered).
+    void OnProbeMet(engine::Collider& other);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+  private:
+    void freeze(bool& flag);
+    void mountProbe();
+    void caption(const char* text);
+    void setAlpha(engine::GameObject* image, float alpha);
 };

@@ -19,6 +19,8 @@ struct LayerRule {
 void SetRunCollisionMatrix() {
     const LayerRule rules[] = {
         {kRunnerFeetLayer, {kGroundLayer}},
+        {kRacerFeetLayer, {kGroundLayer, kRunnerFeetLayer}},
+        {kSensorLayer, {0}},
         {kKillProbeLayer, {kGroundLayer, kWaterLayer}},
         {kWaterLayer, {kKillProbeLayer, kCoinCheckLayer}},
         {kPickupLayer, {0}},
@@ -26,6 +28,7 @@ void SetRunCollisionMatrix() {
         {kRoamerZoneLayer, {kRoamerLayer}},
         {kDoorSensorLayer, {0}},
         {kCoinCheckLayer, {kWaterLayer}},
+        {kHelpProbeLayer, {0}},
     };
     // Rules are applied in order, and a later rule's "meets" wins over an earlier one's
     // "ignores", so every pair named by either side meets.

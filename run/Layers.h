@@ -3,8 +3,11 @@
 //     run::SetRunCollisionMatrix();          // once per run scene, after its world exists
 //     ground->layer = run::kGroundLayer;
 //
-//   kRunnerFeetLayer  the runners' solid colliders: touch the ground layer only, so a trigger is
+//   kRunnerFeetLayer  the player runner's solid collider: touches the ground layer (and the
+//                     computer runners' feet until they ask to pass through), so a trigger is
 //                     reported once per runner (by its body's trigger), never twice
+//   kRacerFeetLayer   the computer runners' solid colliders: the ground and the player's feet
+//   kSensorLayer      the AI runners' look-ahead sensors: meet layer 0 (hazards, track triggers)
 //   kGroundLayer      the track's solids: floors (tag "Ground"), ramps, platforms, "Box005" crates
 //   kKillProbeLayer   the runner's kill probe: meets the ground and the water only
 //   kWaterLayer       deep water ("Fluid"): met by the kill probe and the coin rows' water checks
@@ -14,15 +17,20 @@
 //   kDoorSensorLayer  door openers and closers: met by the runners' body triggers only (a roaming
 //                     obstacle or a leaping fish must not open a door)
 //   kCoinCheckLayer   the water checks of coin rows laid over water: meet the water only
+//   kHelpProbeLayer   the tutorial's help probe: meets the hazards and track triggers of layer 0
 //   everything else on layer 0 (hazards, track triggers, the runners' body triggers)
 //
 // Pairs the list does not name keep the engine's default: they meet.
 #pragma once
 
+#include "race/RunnerLayers.h"
+
 namespace run {
 
-inline constexpr int kRunnerFeetLayer = 8;
-inline constexpr int kGroundLayer = 9;
+inline constexpr int kRunnerFeetLayer = race::kPlayerFeetLayer;
+inline constexpr int kGroundLayer = race::kGroundLayer;
+inline constexpr int kRacerFeetLayer = race::kRacerFeetLayer;
+inline constexpr int kSensorLayer = race::kSensorLayer;
 inline constexpr int kKillProbeLayer = 10;
 inline constexpr int kWaterLayer = 11;
 inline constexpr int kPickupLayer = 12;
@@ -30,6 +38,7 @@ inline constexpr int kRoamerLayer = 13;
 inline constexpr int kRoamerZoneLayer = 14;
 inline constexpr int kDoorSensorLayer = 15;
 inline constexpr int kCoinCheckLayer = 16;
+inline constexpr int kHelpProbeLayer = 17;
 
 // Sets the layer collision matrix above on the current physics world.
 void SetRunCollisionMatrix();

@@ -1,6 +1,7 @@
 #include "run/LoopTrackCs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@
 #include "promo/AdManager.h"
 #include "race/BasePlayerForMulti.h"
 #include "race/RaceStage.h"
+#include "race/RaceTrack.h"
 #include "run/TrackThemes.h"
 #include "run/runner/TrackRunner.h"
 
@@ -35,6 +37,18 @@ engine::Light* LiveTrackLight() {
     return track ? track->directionLight.get() : nullptr;
 }
 [[maybe_unused]] const bool kFinishLightProvided = race::ProvideFinishLight(&LiveTrackLight);
+
+// The opponent runners (race/) take the race speed and measure their distance to the hero.
+std::optional<float> LiveRaceSpeed() {
+    LoopTrackCs* track = LoopTrackCs::looptrackCs.get();
+    if (!track) return std::nullopt;
+    return static_cast<float>(track->characterSpeed);
+}
+engine::Transform* LiveHero() {
+    engine::GameObject* hero = LoopTrackCs::MyHeroTransform.get();
+    return hero ? &hero->transform() : nullptr;
+}
+[[maybe_unused]] const bool kTrackProvided = race::ProvideTrack(&LiveRaceSpeed, &LiveHero);
 
 }  // namespace
 

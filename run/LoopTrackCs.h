@@ -49,7 +49,10 @@ class LoopTrackCs : public engine::Behaviour {
     static inline engine::Ref<engine::GameObject> Aj;         // the object "AJ"
     static inline int randomTheme = 0;                        // index of the segment being placed
     static inline int ComingTimes = 0;  // completed placement cycles of this run
+    // The hero the opponent runners keep near: the player's runner, set by the race scene.
+    static inline engine::Ref<engine::GameObject> MyHeroTransform;
     static void ResetClassState() {
+        MyHeroTransform.reset();
         looptrackCs.reset();
         playerObj.reset();
         Aj.reset();

@@ -55,6 +55,8 @@ class RunHud : public engine::Behaviour {
     virtual void ShowIcon(Icon icon, bool shown) = 0;
     // The timer bar drains from full over `seconds` (a new drain replaces the one under way).
     virtual void DrainTimerBar(float seconds) = 0;
+    // The distance read-out (the camera counts the distance).
+    virtual void ShowDistance(int distance) = 0;
 
     // --- Revive and restore ---
     // Stops the revive offer's countdown.

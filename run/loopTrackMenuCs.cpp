@@ -1,6 +1,19 @@
 #include "run/loopTrackMenuCs.h"
 
+#include "frontend/DecorLinks.h"
+#include "run/LoopTrackCs.h"
+
 namespace {
+
+// The runner a camera intro looks at: the track's in a run, else the one on the menu's treadmill.
+engine::GameObject* WatchedRunner() {
+    if (LoopTrackCs* track = LoopTrackCs::looptrackCs.get(); track && track->Player)
+        return track->Player.get();
+    engine::GameObject* holder = engine::GameObject::Find("MenuTrack");
+    const auto* menu = holder ? holder->GetComponent<loopTrackMenuCs>() : nullptr;
+    return menu ? menu->Player.get() : nullptr;
+}
+[[maybe_unused]] const bool kWatchedRunnerProvided = frontend::ProvideWatchedRunner(&WatchedRunner);
 
 constexpr float kBehind = -160.f;  // a piece this far back has left the view
 constexpr float kAhead = 240.f;    // where it goes instead

@@ -16,6 +16,7 @@ inline constexpr int kTryAgain = 6;
 inline constexpr int kLevelSelection = 7;
 inline constexpr int kSelectGameMode = 8;
 inline constexpr int kStorePage = 9;
+inline constexpr int kLevelChange = 10;  // the small scene a screen transition fades to
 inline constexpr int kRenderDemo = 20;
 
 

@@ -21,5 +21,8 @@ void RegisterAll(engine::Engine& engine);
 // Adds what the current run has to tell to an exit report (distance, deaths ...); nothing when no
 // run took place. `bot` is the autoplay bot when one played.
 void FillReport(nlohmann::json& report, const bots::AutoplayBot* bot);
+// Adds report["race"] when racers are registered: the race state and, per racer in ranking order,
+// its place, id, character, distance, whether it finished (with its time) and its deaths.
+void FillRaceReport(nlohmann::json& report);
 
 }  // namespace scenes

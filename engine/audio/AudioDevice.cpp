@@ -51,3 +51,11 @@ void AudioDevice::SetListenerVolume(float volume) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void AudioDevice::SetGroupGain(AudioGroup group, float gain) {
+    groupGain_[static_cast<int>(group)] = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 1.f;
+}
+
+}  // namespace engine

@@ -41,9 +41,15 @@ class AudioDevice {
     float listenerVolume() const { return backend_->listenerGain(); }
     void SetListenerVolume(float volume);
 
+    // The gain of a mix group (0..1), over every source of that group; sounds that play take it
+    // at the end of the frame.
+    float groupGain(AudioGroup group) const { return groupGain_[static_cast<int>(group)]; }
+    void SetGroupGain(AudioGroup group, float gain);
+
   private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> tracked_;
+    float groupGain_[kAudioGroupCount] = {1.f, 1.f};
 };
 
 }  // namespace engine

@@ -65,8 +65,10 @@ void AudioSource::OnDetached() {
 }
 
 VoiceParams AudioSource::paramsFor(float volumeScale, bool loops) const {
+    const auto device = device_.lock();
+    const float gain = device ? device->groupGain(group) : 1.f;
     const float level =
-        Sanitise(volume, 0.f, 1.f, 1.f) * Sanitise(volumeScale, 0.f, kMaxVoiceGain, 1.f);
+        Sanitise(volume, 0.f, 1.f, 1.f) * Sanitise(volumeScale, 0.f, kMaxVoiceGain, 1.f) * gain;
     return VoiceParams{mute ? 0.f : std::min(level, kMaxVoiceGain),
                        Sanitise(pitch, kMinPitch, kMaxPitch, 1.f), loops};
 }

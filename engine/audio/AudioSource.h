@@ -5,14 +5,14 @@
 //     src->PlayOneShot(media::CoinSound(), 0.6f);   // overlaps with the music and other one-shots
 //     src->pitch = 1.3f;                           // faster and higher, music and one-shots alike
 //
-// Fields: `clip` (what Play plays), `volume` 0..1, `pitch` (playback rate, kept within 0.05..3),
-// `mute` (plays on, unheard), `loop`, `playOnAwake` (play `clip` whenever the object becomes
-// active, including when the component is first added to an active object; the clip may be set in
-// the same frame). Field changes reach sounds already playing at the end of the frame, and at once
-// when the source's own calls run. Play restarts `clip` from its start; PlayOneShot adds a clip
-// played once at volume × volumeScale, any number at a time; Stop ends both kinds; Pause / UnPause
-// hold and resume both. isPlaying() is true while any of the source's sounds is sounding (not
-// paused); time() is the position of `clip` in seconds.
+// Fields: `clip` (what Play plays), `volume` 0..1 (times its `group`'s gain), `pitch` (playback
+// rate, kept within 0.05..3), `mute` (plays on, unheard), `loop`, `playOnAwake` (play `clip`
+// whenever the object becomes active, including when the component is first added to an active
+// object; the clip may be set in the same frame). Field changes reach sounds already playing at the
+// end of the frame, and at once when the source's own calls run. Play restarts `clip` from its
+// start; PlayOneShot adds a clip played once at volume × volumeScale, any number at a time; Stop
+// ends both kinds; Pause / UnPause hold and resume both. isPlaying() is true while any of the
+// source's sounds is sounding (not paused); time() is the position of `clip` in seconds.
 //
 // Sounds run on real time: the time scale does not stop them. Without an audio device they still
 // take exactly length ÷ pitch seconds of the engine's unscaled time, so logic that waits for a
@@ -45,6 +45,7 @@ class AudioSource : public Component {
     bool mute = false;
     bool loop = false;
     bool playOnAwake = true;
+    AudioGroup group = AudioGroup::Effects;
 
     void Play();
     void Stop();

@@ -32,6 +32,12 @@ float AudioSystem::listenerVolume() const {
 void AudioSystem::SetListenerVolume(float volume) {
     device_->SetListenerVolume(volume);
 }
+float AudioSystem::groupGain(AudioGroup group) const {
+    return device_->groupGain(group);
+}
+void AudioSystem::SetGroupGain(AudioGroup group, float gain) {
+    device_->SetGroupGain(group, gain);
+}
 std::size_t AudioSystem::activeVoiceCount() const {
     return device_->backend().activeVoiceCount();
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/Voice.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ class AudioSystem final : public Subsystem {
     std::string outputName() const;
     float listenerVolume() const;
     void SetListenerVolume(float volume);  // 0..1
+    // The player's volume of a mix group (0..1) over all its sources (see AudioGroup).
+    float groupGain(AudioGroup group) const;
+    void SetGroupGain(AudioGroup group, float gain);
     std::size_t activeVoiceCount() const;
     const std::shared_ptr<AudioDevice>& device() const { return device_; }
 

@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// The mix group a source plays in: the player's music and effects volumes are gains over these
+// (AudioSystem::SetGroupGain), on top of the source's own volume, so no source's volume undoes
+// them.
+enum class AudioGroup { Effects, Music };
+inline constexpr int kAudioGroupCount = 2;
+
 class AudioClip;
 
 // Identifies a voice on its back end; 0 is "no voice". Ids are never reused by a back end.

@@ -180,6 +180,7 @@ void Engine::performLoad(int index) {
         BuildScope scope(*this);
         const auto& build = scenes_.builder(index);
         if (build) build();
+        if (const auto& shared = scenes_.sharedContent()) shared();
     }
     scenes_.CompleteLoad(index);
     for (auto& s : subsystems_) s->OnSceneLoaded();

@@ -40,6 +40,10 @@ class SceneManager {
 
     // Engine side.
     void Register(const std::string& name, int buildIndex, Builder builder);
+    // Content every scene gets, built right after the scene's own builder: long-lived services
+    // that are created when neither an earlier scene nor this one holds them.
+    void SetSharedContent(Builder builder) { shared_ = std::move(builder); }
+    const Builder& sharedContent() const { return shared_; }
     bool Has(const std::string& name) const;
     const SceneInfo* FindByName(const std::string& name) const;
     const SceneInfo* FindByIndex(int index) const;
@@ -72,6 +76,7 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> completing_;
     std::vector<SceneInfo> infos_;
     std::vector<Builder> builders_;
+    Builder shared_;
     std::vector<std::pair<int, LoadedListener>> listeners_;
     int nextToken_ = 1;
     std::vector<Pending> pending_;

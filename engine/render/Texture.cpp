@@ -59,6 +59,14 @@ Texture::Texture(int width, int height, Color fill)
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], c, 4);
 }
 
+void Texture::Reinitialize(int width, int height, Color fill) {
+    const Texture fresh(width, height, fill);
+    width_ = fresh.width_;
+    height_ = fresh.height_;
+    pixels_ = fresh.pixels_;
+    touch();
+}
+
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
                                              std::vector<std::uint8_t> rgba) {
     if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize ||

@@ -52,6 +52,9 @@ class Texture : public GpuAsset {
     void SetPixel(int x, int y, const Color& c);
     // Replaces all pixels; false (and nothing changed) when the size does not match.
     bool SetPixels(std::vector<std::uint8_t> rgba);
+    // A new size, filled with one colour (a video player taking the size of its file). Sizes are
+    // clamped as in the constructor; the GPU copy follows on the next frame.
+    void Reinitialize(int width, int height, Color fill = Color::Clear());
     // Raw access for bulk writers; call MarkChanged() afterwards.
     std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
     void MarkChanged() { touch(); }

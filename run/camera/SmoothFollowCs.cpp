@@ -11,7 +11,8 @@
 #include "frontend/MenuPage.h"
 #include "race/PelkMultiManager.h"
 #include "race/RaceStage.h"
-#include "run/Gui_PlayArea.h"
+#include "race/RaceTrack.h"
+#include "run/RunHud.h"
 #include "run/runner/PlyerMStright.h"
 
 using GameState = PelkMultiManager::GameState;
@@ -29,6 +30,15 @@ engine::GameObject* LivePodiumPlace(int rank) {
     return camera->rankspos[static_cast<std::size_t>(rank - 1)].get();
 }
 [[maybe_unused]] const bool kPodiumProvided = race::ProvidePodiumPlaces(&LivePodiumPlace);
+
+// The computer runners (race/) tell the camera about ramps.
+void CameraOnGround(bool on) {
+    if (SmoothFollowCs* camera = SmoothFollowCs::mee.get()) camera->runOnGround = on;
+}
+void CameraOnBalls(bool on) {
+    if (SmoothFollowCs* camera = SmoothFollowCs::mee.get()) camera->runOnballs = on;
+}
+[[maybe_unused]] const bool kCameraProvided = race::ProvideCamera(&CameraOnGround, &CameraOnBalls);
 
 }  // namespace
 
@@ -49,8 +59,8 @@ void SmoothFollowCs::ParkMagnetIcon() {
 }
 
 void SmoothFollowCs::Start() {
-    if (PlyerMStright* r = playerRunner())
-        r->StopRun = false;  // the run begins when the camera does
+    // A single-player run begins when the camera does; a race only at the start countdown's "GO".
+    if (PlyerMStright* r = playerRunner(); r && MenuPage::isSinglePlayer) r->StopRun = false;
     mee = this;
     runOnGround = true;
     startPoint = transform().position().z;
@@ -146,7 +156,5 @@ void SmoothFollowCs::setDropsPlaying(bool playing) {
 }
 
 void SmoothFollowCs::showDistance() {
-    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
-    if (hud && hud->distanceTxt)
-        Gui_PlayArea::SetText(hud->distanceTxt.get(), std::to_string(distanceTraveled));
+    if (run::RunHud* hud = run::RunHud::Live()) hud->ShowDistance(distanceTraveled);
 }

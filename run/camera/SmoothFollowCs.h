@@ -35,6 +35,7 @@ class SmoothFollowCs : public run::RunCamera {
     float distance = 14.43f;                      // how far behind the target the follow point lies
     float damping = 7.f;                          // follow rate
     bool runOnGround = true;                      // no ramp passed yet: decides the death view
+    bool runOnballs = false;                      // an opponent last met a "ramp2"; not read
     bool failed = false;                          // the death view has been set
     engine::Vector3 requiredPos{0, 0, 0};         // position computed this frame
     float startPoint = 0;                         // race-mode distance origin (camera z at start)

@@ -32,7 +32,10 @@ void PlyerMStright::Update() {
         once = true;
         if (!MenuPage::isSinglePlayer) idleAnimation();
     }
-    if (StopRun) return;
+    if (StopRun) {
+        settleHalted(engine::Time::deltaTime());
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     if (moveIt) easeTowardLane(dt);
     if (engine::Input::GetMouseButtonDown(0)) {
@@ -88,8 +91,22 @@ bool PlyerMStright::readTouch() {
     return true;
 }
 
+// A halted runner keeps no forward or sideways speed of its own: the death's push-back gives a
+// short knock-back that dies away on the road, and the body then lies where it fell (with no
+// friction on the feet it would otherwise slide backwards for ever).
+void PlyerMStright::settleHalted(float dt) {
+    engine::Rigidbody* rb = MyRigidBody.get();
+    if (!rb || rb->isKinematic()) return;
+    const engine::Vector3 v = rb->velocity();
+    const float keep = std::exp(-tuning::kHaltedDamping * dt);
+    rb->setVelocity({v.x * keep, v.y, v.z * keep});
+}
+
 void PlyerMStright::performSwipe(Swipe swipe) {
-    if (HelpController::isHelpOn && !tutorialAccepts(swipe)) return;
+    // While the tutorial holds the game at a hint, only that hint's swipe counts. Between hints
+    // the runner moves as ever: a first-time player who could not dodge a wall would otherwise
+    // die at the same place run after run and never reach the hints that end the tutorial.
+    if (HelpController::frozenAtHint() && !tutorialAccepts(swipe)) return;
     MoveCode code = MoveCode::Jump;
     switch (swipe) {
         case Swipe::Left:

@@ -4,10 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Window.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "frontend/MenuPage.h"
 #include "missions/MissionStage.h"
 #include "race/PelkMultiManager.h"
+#include "race/RaceTrack.h"
 #include "run/RunHud.h"
 #include "run/camera/RunCamera.h"
 #include "run/runner/detail/RunnerShared.h"
@@ -27,6 +29,17 @@ void ReleaseRunner() {
 }
 [[maybe_unused]] const bool kRunnerPiecesProvided =
     missions::ProvideRunnerPieces({&HoldRunner, &ReleaseRunner});
+
+// The computer runners (race/) follow the player's runner and respect its water slide.
+BasePlayerForMulti* LivePlayerRunner() {
+    return PlyerMStright::playerStraight.get();
+}
+bool PlayerInWaterSlide() {
+    return PlyerMStright::IsInWaterSlide;
+}
+[[maybe_unused]] const bool kRunnerProvided =
+    race::ProvidePlayerRunner(&LivePlayerRunner, &PlayerInWaterSlide);
+
 }  // namespace
 
 const engine::MethodTable& PlyerMStright::methodTable() const {
@@ -67,6 +80,10 @@ void PlyerMStright::OnDestroy() {
 }
 
 void PlyerMStright::Start() {
+    // A run starts from the rest state of every power-up and of gravity, whatever the run before
+    // it left behind (a run that ended during a booster flight left both changed).
+    boosterEnabled = false;
+    engine::Physics::setGravity({0, kRestGravity, 0});
     currentIndex = 1;
     if (boosterRocket) boosterRocket->SetActive(false);
     if (LoopTrackCs* builder = Track())
@@ -137,6 +154,7 @@ engine::Coroutine PlyerMStright::fallRoutine() {
 void PlyerMStright::Fall() {
     RunHud::ArmReviveOffer();
     StopRun = true;
+    ++raceFalls;
     SilenceRunningLoop();
     if (MyRigidBody) MyRigidBody->AddForce({0, 0, -tuning::kDeathPush});
     if (anim) {

@@ -213,6 +213,9 @@ class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
 
     // --- The frame and the moves (Motion.cpp) ---
     void easeTowardLane(float dt);
+    void settleHalted(float dt);
+    // The running magnet and coin-doubler timers (0: none), so a new pick-up restarts its own.
+    engine::CoroutineId magnetTimer_ = 0, doublerTimer_ = 0;
     void steerByTilt(float dt);
     // Returns false when the frame must end here (a mission popup freezes the runner).
     bool readTouch();

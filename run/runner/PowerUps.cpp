@@ -58,6 +58,8 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
     transform().Translate({0, tuning::kBoosterLift, 0});
 
     if (hud) hud->ShowIcon(RunHud::Icon::Booster, true);
+    // Each pick-up's timer ends its own booster: an earlier one's pending end is dropped.
+    CancelInvoke("BoosterEnd");
     Invoke("BoosterEnd", static_cast<float>(boosterDelay));
     PlayerVelocity *= tuning::kBoosterSpeedFactor;
     if (hud) hud->DrainTimerBar(static_cast<float>(boosterDelay));
@@ -76,6 +78,7 @@ void PlyerMStright::boosterStart(engine::GameObject& booster) {
 }
 
 void PlyerMStright::BoosterEnd() {
+    CancelInvoke("BoosterEnd");
     // A restore ends the booster whether or not one runs; only a running one gives its speed back.
     if (boosterEnabled) PlayerVelocity /= tuning::kBoosterSpeedFactor;
     if (RunHud* hud = RunHud::Live()) hud->ShowIcon(RunHud::Icon::Booster, false);
@@ -109,11 +112,13 @@ void PlyerMStright::shieldEnableFun() {
     Isjumpimg = false;
     if (LoopTrackCs* builder = Track(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(true);
+    CancelInvoke("ShieldEnd");
     Invoke("ShieldEnd", tuning::kShieldSeconds);
     if (hud) hud->DrainTimerBar(tuning::kShieldSeconds);
 }
 
 void PlyerMStright::ShieldEnd() {
+    CancelInvoke("ShieldEnd");
     shieldEnabled = false;
     if (LoopTrackCs* builder = Track(); builder && builder->ShieldEffect)
         builder->ShieldEffect->SetActive(false);
@@ -125,12 +130,14 @@ void PlyerMStright::ShieldEnd() {
 
 void PlyerMStright::startMagnet() {
     magnetEnabled = true;
-    StartCoroutine(magnetTimer());
+    if (magnetTimer_) StopCoroutine(magnetTimer_);
+    magnetTimer_ = StartCoroutine(magnetTimer());
 }
 
 engine::Coroutine PlyerMStright::magnetTimer() {
     co_await engine::WaitForSeconds(tuning::kMagnetSeconds);
     magnetEnabled = false;
+    magnetTimer_ = 0;
     // The pulled coins park the icon above the runner; it goes back out of the way.
     if (run::RunCamera* cam = run::RunCamera::Live()) cam->ParkMagnetIcon();
 }
@@ -139,13 +146,15 @@ void PlyerMStright::startCoinDoubler() {
     coinDoubler = true;
     RunHud* hud = RunHud::Live();
     if (hud) hud->ShowIcon(RunHud::Icon::CoinDoubler, true);
-    StartCoroutine(coinDoublerTimer());
+    if (doublerTimer_) StopCoroutine(doublerTimer_);
+    doublerTimer_ = StartCoroutine(coinDoublerTimer());
     if (hud) hud->DrainTimerBar(tuning::kDoublerSeconds);
 }
 
 engine::Coroutine PlyerMStright::coinDoublerTimer() {
     co_await engine::WaitForSeconds(tuning::kDoublerSeconds);
     coinDoubler = false;
+    doublerTimer_ = 0;
     if (RunHud* hud = RunHud::Live()) hud->ShowIcon(RunHud::Icon::CoinDoubler, false);
 }
 

@@ -30,6 +30,7 @@ constexpr float MinimumDragFor(int screenWidth) {
 // While the world gravity's y is above -80 it drops by 1 per frame; from -9.81 that takes 71
 // frames and ends at -80.81.
 inline constexpr float kGravityFloor = -80.f;
+inline constexpr float kRestGravity = -9.81f;  // the world's gravity before a run steepens it
 constexpr float StepGravityRamp(float gravityY) {
     return gravityY > kGravityFloor ? gravityY - 1.f : gravityY;
 }

@@ -34,6 +34,7 @@ inline constexpr float kGroundRayLength = 4.f;  // from the body down
 inline constexpr float kFallDepth = -600.f;     // below this the runner has left the track for good
 inline constexpr float kFallDelay = 0.1f;       // from the fall's cause to the death (s)
 inline constexpr float kDeathPush = 30000.f;    // backwards, as the runner dies
+inline constexpr float kHaltedDamping = 12.f;   // per second: the knock-back stops within ~2 units
 
 // --- Restore and restart ---
 inline constexpr engine::Vector3 kBodyRestoreLocal{0, 0, 3};  // the body under the runner object

@@ -15,6 +15,12 @@ void KillObjTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!fluid && !other.CompareTag("Ground")) return;
     PlyerMStright* runner = PlyerMStright::playerStraight.get();
     if (!runner || runner->StopRun) return;
+    // Computer runners are made from the same templates and carry a probe too: theirs must never
+    // kill the player.
+    if (const engine::Transform* holder = transform().parent();
+        holder && holder != &runner->transform() &&
+        holder->gameObject().GetComponent<BasePlayerForMulti>())
+        return;
 
     runner->Fall();
     Gui_PlayArea* hud = Gui_PlayArea::gui.get();

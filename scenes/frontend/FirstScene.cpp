@@ -3,11 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
 #include "frontend/PopupManager.h"
 #include "frontend/WelcomePageHandler.h"
+#include "platform/Application.h"
 #include "promo/AdManager.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
@@ -31,6 +35,25 @@ GameObject* StartLoading(GameObject* manager) {
     UiPanel(canvas, "StartLoadingBoard", {.size = {4000, 4000}}, kNight);
     UiText(canvas, "StartLoadingText", "Loading...", {.pos = {0, 0}, .size = {600, 80}}, 40);
     canvas->SetActive(false);
+    return canvas;
+}
+
+// The splash video over everything: a black board that also takes the presses, and the picture
+// letterboxed on it. The player hides the whole canvas when the video ends or is skipped.
+GameObject* Splash(GameObject* manager) {
+    GameObject* canvas = frontend::PageCanvas("SplashVideo", 1000);
+    canvas->transform().SetParent(&manager->transform(), false);
+    engine::Image* board = UiPanel(canvas, "SplashBoard", {}, Color::Black());
+    board->gameObject().GetComponent<engine::RectTransform>()->Stretch();
+    board->raycastTarget = true;  // the press that skips the video reaches nothing under it
+    auto* player = canvas->AddComponent<engine::VideoPlayer>();
+    player->url =
+        platform::Application::settings().GetString("media.splashVideo", kSplashVideoFile);
+    GameObject* picture = GameObject::Create("SplashPicture");
+    picture->transform().SetParent(&canvas->transform(), false);
+    picture->AddComponent<engine::RectTransform>()->Stretch();
+    picture->AddComponent<engine::RawImage>(player->texture());
+    picture->AddComponent<engine::AspectFit>();
     return canvas;
 }
 
@@ -76,6 +99,7 @@ void BuildFirstScene() {
     GameObject* managerObj = GameObject::Create("AdManager");
     auto* manager = managerObj->AddComponent<AdManager>();
     manager->Loading = StartLoading(managerObj);
+    manager->splash = Splash(managerObj);
     engine::DontDestroyOnLoad(managerObj);
 
     GameObject* canvas = frontend::PageCanvas("PromoCanvas", 800);

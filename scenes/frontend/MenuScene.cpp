@@ -1,13 +1,20 @@
 #include "scenes/frontend/MenuScene.h"
 
+#include <string>
+#include <utility>
+
+#include <string>
+#include <utility>
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "engine/ui/Image.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
+#include "frontend/SettingButton.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
@@ -101,31 +108,42 @@ void SettingsPanel(MenuPage& page) {
     Label3D("SettingsTitle", "SETTINGS", {0, 1.7f, -0.1f}, 0.12f, frontend::kGold,
             &pop->transform());
     page.audioBtn = Button3D({.name = "mute",
-                              .label = "SOUND",
+                              .label = "SOUND ON",
                               .position = {-1.5f, 0.7f, -0.15f},
                               .size = {3.6f, 1.5f, 0.2f},
                               .face = frontend::kBlue,
-                              .labelSize = 0.2f,
+                              .labelSize = 0.075f,
                               .focusOrder = 20,
                               .parent = &pop->transform()});
+    auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
+    muteButton->kind = ::frontend::SettingButton::Kind::Mute;
+    muteButton->label = "muteLabel";
     page.MgBtn = Button3D({.name = "MG",
                            .label = "MORE GAMES",
                            .position = {1.5f, 0.7f, -0.15f},
                            .size = {3.6f, 1.5f, 0.2f},
                            .face = frontend::kOrange,
-                           .labelSize = 0.16f,
+                           .labelSize = 0.07f,
                            .focusOrder = 21,
                            .parent = &pop->transform()});
+    // The settings row beyond the sound toggle: each button steps its setting and shows it.
+    using Kind = ::frontend::SettingButton::Kind;
+    const std::pair<const char*, Kind> row[] = {
+        {"MusicVol", Kind::Music}, {"SfxVol", Kind::Effects}, {"Fullscreen", Kind::Fullscreen}};
     int order = 22;
     float x = -2.1f;
-    for (const char* name : {"MusicVol", "SfxVol", "Fullscreen"}) {
-        Button3D({.name = name,
-                  .label = "",
-                  .position = {x, -0.75f, -0.15f},
-                  .size = {1.9f, 0.8f, 0.2f},
-                  .face = frontend::kPurple,
-                  .focusOrder = order++,
-                  .parent = &pop->transform()});
+    for (const auto& [name, kind] : row) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -0.75f, -0.15f},
+                                       .size = {1.9f, 0.8f, 0.2f},
+                                       .face = frontend::kPurple,
+                                       .labelSize = 0.026f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
         x += 2.1f;
     }
     Button3D({.name = "sttingClose",

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "frontend/OnMouseDownEffect.h"
 #include "missions/LevelScript.h"
 #include "missions/LevelsManager.h"
 #include "missions/levelSelectionUI.h"
@@ -29,6 +30,7 @@ GameObject* BuildTile() {
     GameObject* tile = GameObject::Create("LevelTile");
     tile->AddComponent<engine::BoxCollider>()->setSize({1.2f, 0.3f, 1.2f});
     auto* level = tile->AddComponent<LevelScript>();
+    tile->AddComponent<OnMouseDownEffect>();  // the press dips the tile and hides the strip
     level->states[0] =
         fe::Box("Open", {0, 0, 0}, {1.1f, 0.2f, 1.1f}, fe::kGreen, &tile->transform());
     level->states[1] = fe::Box("Locked", {0, 0, 0}, {1.1f, 0.2f, 1.1f}, Color{0.4f, 0.4f, 0.45f},
@@ -119,7 +121,7 @@ void BuildLevelSelection() {
 
     fe::Button3D({.name = "home",
                   .label = "HOME",
-                  .position = {-2.6f, 2.2f, 4},
+                  .position = {-2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kRed,
                   .labelSize = 0.05f,
@@ -127,7 +129,7 @@ void BuildLevelSelection() {
                   .parent = &cam->transform()});
     fe::Button3D({.name = "charSelection",
                   .label = "RUNNERS",
-                  .position = {2.6f, 2.2f, 4},
+                  .position = {2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kBlue,
                   .labelSize = 0.05f,

@@ -9,9 +9,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "race/Opponent.h"
 #include "run/Layers.h"
-#include "run/runner/PlyerMStright.h"
 #include "run/PoseDriver.h"
+#include "run/runner/PlyerMStright.h"
 #include "run/track/LaneFollower.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
@@ -414,8 +415,16 @@ GameObject* BuildCharacter(int number) {
     runner->jumpClip = media::JumpSound();
     runner->slideClip = media::SlideSound();
     runner->rightLeftSlide = media::LaneChangeSound();
-    // The opponent behaviour joins here, disabled; the track builder disables every runner
-    // behaviour of the character other than PlyerMStright.
+    // The opponent behaviour, disabled: a character standing for another racer runs by it. The
+    // track builder disables every runner behaviour of the player's character but PlyerMStright.
+    auto* opponent = root->AddComponent<Opponent>();
+    opponent->setEnabled(false);
+    opponent->myplayer = body;
+    opponent->anim = animator;
+    opponent->boosterRocket = rocket;
+    opponent->myttpic = marker;
+    opponent->opponentArrow = arrow;
+    opponent->myPlayerPos = ::run::kLaneX;
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/physics/BoxCollider.h"
@@ -177,6 +178,28 @@ GameObject* PickupKit::Item(PickupKind kind, GameObject* parent, Vector3 pos) co
     GameObject* lookObj = Empty("Look", item);
     look(kind, lookObj);
     Spin(lookObj, powerUp ? 160.f : 110.f);
+    return item;
+}
+
+GameObject* PickupKit::Letter(char letter, GameObject* parent, Vector3 pos) const {
+    GameObject* item = Empty(std::string(1, letter), parent, pos);
+    item->tag = "alpha";
+    item->layer = ::run::kPickupLayer;
+    AddReach(item, 3.4f, kPowerUpHeight);
+    GameObject* lookObj = Empty("Look", item);
+    Block("Tile", lookObj, {0, 0, 0}, {1.5f, 1.5f, 0.3f}, blue_);
+    Block("Rim", lookObj, {0, 0, 0}, {1.7f, 1.7f, 0.2f}, white_);
+    // Readable from the approach (-z) and, turned round, from behind.
+    for (float z : {-0.17f, 0.17f}) {
+        GameObject* mark = Empty("Mark", lookObj, {0, 0, z});
+        if (z > 0) mark->transform().setLocalEulerAngles({0, 180, 0});
+        auto* text = mark->AddComponent<engine::TextMesh>(std::string(1, letter));
+        text->fontSize = 64;
+        text->characterSize = 0.3f;
+        text->bold = true;
+        text->setColor({1.f, 0.95f, 0.3f});
+    }
+    halo(lookObj, {0.4f, 0.8f, 1.f});
     return item;
 }
 

@@ -66,6 +66,10 @@ class PickupKit {
     engine::GameObject* Item(PickupKind kind, engine::GameObject* parent,
                              engine::Vector3 pos) const;
 
+    // A letter of a word mission (tag "alpha", named by its capital letter), on an anchor like a
+    // power-up; the runner spells the word letter by letter.
+    engine::GameObject* Letter(char letter, engine::GameObject* parent, engine::Vector3 pos) const;
+
     // The heights of `count` coins arcing over a jump (from the road to `peak` and back).
     static std::vector<float> Arc(int count, float peak);
 

@@ -1,5 +1,7 @@
 #include "scenes/run/RunScenes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -19,7 +21,11 @@
 #include "frontend/characterSelTween.h"
 #include "missions/MissionTable.h"
 #include "missions/missionsScript.h"
+#include "platform/Application.h"
+#include "race/RaceCountdown.h"
+#include "race/RankingBoard.h"
 #include "run/Gui_PlayArea.h"
+#include "run/HelpController.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/LoopTrackCs.h"
@@ -31,12 +37,16 @@
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Widgets.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/missions/MissionTableContent.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/HudContent.h"
+#include "scenes/run/MissionPanel.h"
 #include "scenes/run/Pickups.h"
+#include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
 #include "scenes/run/TrackFeatures.h"
 
@@ -125,107 +135,6 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     return follow;
 }
 
-// --- HUD ------------------------------------------------------------------------------------
-
-GameObject* UiObject(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot,
-                     Vector2 pos, Vector2 size) {
-    GameObject* obj = Empty(name, parent);
-    auto* rt = obj->AddComponent<engine::RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->pivot = pivot;
-    rt->sizeDelta = size;
-    rt->setAnchoredPosition(pos);
-    return obj;
-}
-
-GameObject* UiText(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                   Vector2 size, const std::string& text, int fontSize, engine::TextAnchor align) {
-    GameObject* obj = UiObject(name, parent, anchor, anchor, pos, size);
-    auto* t = obj->AddComponent<engine::Text>(text);
-    t->fontSize = fontSize;
-    t->bold = true;
-    t->alignment = align;
-    t->horizontalOverflow = true;
-    return obj;
-}
-
-GameObject* UiPanel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                    Vector2 size, Color color) {
-    GameObject* obj = UiObject(name, parent, anchor, {0.5f, 0.5f}, pos, size);
-    obj->AddComponent<engine::Image>()->setColor(color);
-    return obj;
-}
-
-Gui_PlayArea* BuildHud(engine::Ref<engine::Image>& loadImage) {
-    using engine::TextAnchor;
-    GameObject* root = Empty("HUD", nullptr);
-    root->AddComponent<engine::Canvas>();
-    auto* hud = root->AddComponent<Gui_PlayArea>();
-
-    UiPanel("CoinsBack", root, {0, 1}, {130, -40}, {220, 56}, {0, 0, 0, 0.35f});
-    hud->coinsTxt =
-        UiText("CoinsText", root, {0, 1}, {40, -22}, {200, 40}, "0", 34, TextAnchor::UpperLeft);
-    UiPanel("DistanceBack", root, {1, 1}, {-130, -40}, {220, 56}, {0, 0, 0, 0.35f});
-    hud->distanceTxt = UiText("DistanceText", root, {1, 1}, {-40, -22}, {200, 40}, "0", 34,
-                              TextAnchor::UpperRight);
-
-    hud->shieldIcon =
-        UiPanel("ShieldIcon", root, {0, 1}, {50, -100}, {48, 48}, {0.3f, 0.7f, 1.f, 1});
-    hud->boosterIcon =
-        UiPanel("BoosterIcon", root, {0, 1}, {110, -100}, {48, 48}, {1.f, 0.5f, 0.1f, 1});
-    hud->CDoubleIcon =
-        UiPanel("CDoubleIcon", root, {0, 1}, {170, -100}, {48, 48}, {1.f, 0.85f, 0.2f, 1});
-    for (auto* icon : {hud->shieldIcon.get(), hud->boosterIcon.get(), hud->CDoubleIcon.get()})
-        icon->SetActive(false);
-    GameObject* bar = UiObject("BoosterBar", root, {0.5f, 1}, {0, 0.5f}, {-150, -30}, {300, 14});
-    bar->AddComponent<engine::Image>()->setColor({0.3f, 1.f, 0.5f, 0.9f});
-    bar->transform().setLocalScale({0, 1, 1});
-    hud->boosterBar = bar;
-
-    GameObject* wait = UiText("WaitText", root, {0.5f, 0.5f}, {0, 40}, {600, 140}, "", 110,
-                              TextAnchor::MiddleCenter);
-    wait->SetActive(false);
-    hud->waitText = wait;
-
-    GameObject* offer =
-        UiPanel("LifesPop", root, {0.5f, 0.5f}, {0, 0}, {520, 300}, {0.08f, 0.1f, 0.2f, 0.85f});
-    UiText("Title", offer, {0.5f, 1}, {0, -30}, {480, 60}, "Revive?", 48, TextAnchor::UpperCenter);
-    hud->Needkeystxt = UiText("Needkeystxt", offer, {0.5f, 0.5f}, {-80, 0}, {160, 60}, "1", 40,
-                              TextAnchor::MiddleCenter);
-    hud->keysTimeTxt = UiText("keysTimeTxt", offer, {0.5f, 0.5f}, {80, 0}, {160, 60}, "5", 56,
-                              TextAnchor::MiddleCenter);
-    offer->SetActive(false);
-    hud->LifesPop = offer;
-    GameObject* keysPop =
-        UiPanel("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, {0, 0, 0, 0.7f});
-    keysPop->SetActive(false);
-    hud->StartKeysPop = keysPop;
-
-    GameObject* overlay = UiObject("LoadImage", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    overlay->GetComponent<engine::RectTransform>()->Stretch();
-    auto* image = overlay->AddComponent<engine::Image>();
-    image->setColor({0.05f, 0.06f, 0.1f, 1.f});
-    image->type = engine::ImageType::Filled;
-    image->fillMethod = engine::FillMethod::Radial360;
-    loadImage = image;
-
-    GameObject* runnerSound = Empty("RunnerSound", root);
-    auto* loop = runnerSound->AddComponent<engine::AudioSource>();
-    loop->playOnAwake = false;
-    loop->volume = 0.5f;
-    hud->RuunerSorce = loop;
-    hud->RunningSound = media::RunningLoop();
-    hud->GameBgSound = media::RunMusic();
-    hud->powerUpSound = media::PowerUpSound();
-    hud->powerUpSound2 = media::SecondPowerUpSound();
-    hud->FruitSound = media::FruitSound();
-    hud->HitSound = media::HitSound();
-    hud->waterSoundFail = media::SplashSound();
-    hud->TimerSound = media::TimerTickSound();
-    hud->MissionSound = media::MissionSound();
-    return hud;
-}
-
 // --- Track ----------------------------------------------------------------------------------
 
 // The coin sound players: one coin chime each, so quick coins overlap instead of cutting off.
@@ -243,7 +152,7 @@ void BuildCoinSoundPlayers(LoopTrackCs& builder) {
 
 // The power-ups the track builder moves from anchor to anchor when no mission runs, in their
 // order (the first, the booster, is kept off `RestrictTracks`). They wait out of sight until then.
-void BuildPowerUps(const PickupKit& kit) {
+missionsScript* BuildPowerUps(const PickupKit& kit) {
     GameObject* manager = Empty("MissionsManager", nullptr);
     manager->SetActive(false);
     auto* missions = manager->AddComponent<missionsScript>();
@@ -258,9 +167,10 @@ void BuildPowerUps(const PickupKit& kit) {
         x += 20.f;
     }
     manager->SetActive(true);
+    return missions;
 }
 
-LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
+LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit, missionsScript*& missions) {
     GameObject* startEnd = nullptr;
     GameObject* start = BuildStartArea(book, startEnd);
     GameObject* manager = Empty("TrackManager", nullptr);
@@ -286,7 +196,7 @@ LoopTrackCs* BuildTrack(const ThemeBook& book, const PickupKit& kit) {
     builder->RestrictTracks.push_back(builder->track2.themes[14]);
     builder->ShieldEffect = BuildShieldEffect();
     BuildCoinSoundPlayers(*builder);
-    BuildPowerUps(kit);
+    missions = BuildPowerUps(kit);
     return builder;
 }
 
@@ -294,15 +204,18 @@ struct Common {
     ThemeBook book;
     PickupKit kit;
     engine::RenderSettings* fog = nullptr;
+    missionsScript* missions = nullptr;
+    LoopTrackCs* builder = nullptr;
 };
 
-LoopTrackCs* BuildCommon(Common& common) {
+LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
     BuildMarkers();
-    LoopTrackCs* builder = BuildTrack(common.book, common.kit);
+    LoopTrackCs* builder = BuildTrack(common.book, common.kit, common.missions);
+    common.builder = builder;
     engine::Ref<engine::Image> overlay;
-    BuildHud(overlay);
+    BuildHud(overlay, tutorial);
     builder->loadImage = overlay;
     builder->gameObject().AddComponent<::run::WorldRecentre>();
     auto* spin = builder->gameObject().AddComponent<CoinSpinWindow>();
@@ -312,21 +225,50 @@ LoopTrackCs* BuildCommon(Common& common) {
 }
 
 // The race scene's own racer: the chosen character, placed as a designer would place it.
-void PlaceRaceRunner() {
+GameObject* PlaceRaceRunner() {
     const std::string chosen =
         characterSelTween::charSelected.empty() ? "Player1" : characterSelTween::charSelected;
     const engine::Prefab* prefab = engine::Engine::current().resources().Find(chosen);
     if (!prefab) prefab = engine::Engine::current().resources().Find("Player1");
     if (!prefab) {
         engine::Debug::LogError("Game: no character templates registered");
-        return;
+        return nullptr;
     }
     GameObject* runner = engine::Instantiate(prefab);
-    if (!runner) return;
+    if (!runner) return nullptr;
     runner->transform().setPosition({0, kStandHeight, 0});
     for (auto* r : runner->GetComponents<BasePlayerForMulti>())
         r->setEnabled(dynamic_cast<PlyerMStright*>(r) != nullptr);
     LoopTrackCs::playerObj = runner;
+    return runner;
+}
+
+int CharacterNumber(const std::string& name) {
+    const std::string digits = name.size() > 6 ? name.substr(6) : "1";
+    const int n = std::atoi(digits.c_str());
+    return n >= 1 && n <= kCharacterCount ? n : 1;
+}
+
+// The countdown's big numbers and the ranking panel, on a canvas of their own.
+void BuildRaceUi() {
+    using engine::TextAnchor;
+    using scenes::frontend::UiPlace;
+    GameObject* root = Empty("RaceUI", nullptr);
+    root->AddComponent<engine::Canvas>();
+    auto* countdown = root->AddComponent<race::RaceCountdown>();
+    engine::Text* number = scenes::frontend::UiText(
+        root, "CountdownText", "", UiPlace{{0.5f, 0.5f}, {0, 60}, {600, 200}}, 150);
+    number->alignment = TextAnchor::MiddleCenter;
+    countdown->label = &number->gameObject();
+    auto* board = root->AddComponent<race::RankingBoard>();
+    engine::Image* panel =
+        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 0}, {760, 420}},
+                                  {0.05f, 0.07f, 0.16f, 0.85f});
+    board->panel = &panel->gameObject();
+    engine::Text* lines = scenes::frontend::UiText(&panel->gameObject(), "RankingText", "",
+                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {700, 380}}, 32);
+    lines->alignment = TextAnchor::MiddleCenter;
+    board->lines = &lines->gameObject();
 }
 
 void BuildPodium(SmoothFollowCs& camera) {
@@ -347,25 +289,36 @@ void BuildPodium(SmoothFollowCs& camera) {
 
 void BuildSingleRunScene() {
     Common common;
-    LoopTrackCs* builder = BuildCommon(common);
+    LoopTrackCs* builder = BuildCommon(common, MenuPage::isSinglePlayer);
     auto* culler = builder->gameObject().AddComponent<TrackCuller>();
     culler->segmentLength = kSegmentLength;
     for (const auto* copy : {&builder->track1, &builder->track2})
         culler->segments.insert(culler->segments.end(), copy->themes.begin(), copy->themes.end());
-    BuildCamera(common.book, common.fog);
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *builder);
     // The roaming obstacle waits ahead of the start; the segments laid over it push it to a fair
     // place.
     BuildRoamingObstacle({kLaneX[2], 0.f, 700.f});
+    // Computer runners beside the player, when the settings ask for them.
+    const int aiRunners =
+        std::clamp(platform::Application::settings().GetInt("race.singlePlayerAiRunners", 0), 0, 6);
+    BuildSinglePlayerAiRunners(aiRunners, static_cast<float>(builder->characterSpeed));
 }
 
 void BuildRaceScene() {
     // The race scene is always a race: the race manager clears the flag before it loads the
-    // scene, and a scene started directly is a race too.
+    // scene, and a scene started directly is a race too. A race has no tutorial.
     MenuPage::isSinglePlayer = false;
+    HelpController::isHelpOn = false;
     Common common;
-    BuildCommon(common);
-    PlaceRaceRunner();  // before the camera, so the camera's start releases a registered racer
-    BuildPodium(*BuildCamera(common.book, common.fog));
+    LoopTrackCs* builder = BuildCommon(common, false);
+    if (GameObject* runner = PlaceRaceRunner())
+        BuildRaceField(*runner, CharacterNumber(runner->name),
+                       static_cast<float>(builder->characterSpeed));
+    SmoothFollowCs* camera = BuildCamera(common.book, common.fog);
+    BuildMissionPanel(*common.missions, camera->gameObject(), common.kit, *common.builder);
+    BuildPodium(*camera);
+    BuildRaceUi();
     BuildFinish(kRaceFinishZ);
 }
 

@@ -125,6 +125,12 @@ SegmentParts BuildSegment(const ThemeBook& book, const PickupKit& kit, int index
     Empty("EndPos", parts.root, {0, 0, length});
     GameObject* triggers = Empty("Triggers", parts.root);
     BuildTrackTrigger("nextChanger", "Untagged", triggers, kChangerZ, 2.f);
+    // Where a computer runner that falls on this segment comes back (it restores only on
+    // "startPoint" volumes).
+    BuildTrackTrigger("RacerRestore", "startPoint", parts.root, 4.f, 2.f);
+    // The tutorial's left-swipe hint, past the last hazard row: it counts only once the other
+    // hints were answered, so whichever segment comes first, the tutorial ends on it.
+    if (!flight && !slide) BuildTrackTrigger("leftHelp", "Untagged", triggers, 225.f, 2.f);
     const float anchorZ = slide ? 175.f : kPowerUpZ;
     parts.powerUpPlace =
         Empty("PowerUpPlace", parts.root, {kLaneX[PowerUpLane(index)], 1.5f, anchorZ});
@@ -163,6 +169,8 @@ GameObject* BuildStartArea(const ThemeBook& book, GameObject*& endAnchor) {
     BuildTrackTrigger("startPoint", "startPoint", root, 4.f, 2.f);
     GameObject* triggers = Empty("Triggers", root);
     BuildTrackTrigger("nextChanger", "Untagged", triggers, 40.f, 2.f);
+    // The tutorial's first hint: a right swipe on the empty road after the gate.
+    BuildTrackTrigger("rigthHelp", "Untagged", triggers, 70.f, 2.f);
     std::vector<engine::MeshRenderer*> roads;
     GameObject* road = Road(style, root, kStart, kLength, 1, {}, roads, style.road);
 

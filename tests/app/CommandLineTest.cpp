@@ -98,7 +98,10 @@ TEST(AppExecutable, HeadlessRunWritesItsReportAndBadFlagsExitWithTwo) {
     ASSERT_FALSE(j.is_discarded());
     EXPECT_EQ(j["frames"], 600);
     EXPECT_EQ(j["exitCause"], "frame limit");
-    EXPECT_NEAR(j["time"].get<double>(), 10.0, 0.01);
+    // Game time stands still while a fresh player's first run waits at a tutorial hint (nobody
+    // answers it here), so it is at most the frames' 10 s.
+    EXPECT_GT(j["time"].get<double>(), 1.0);
+    EXPECT_LE(j["time"].get<double>(), 10.0 + 0.01);
 
     const int bad = std::system((exe.string() + " --bogus > /dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(bad));

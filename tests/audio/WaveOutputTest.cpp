@@ -260,7 +260,7 @@ TEST(AudioWaveOutput, NoDeviceMeansSilenceWithoutError) {
         if (frames < 9 || frames > 11) Fail("silent timing off: " + std::to_string(frames));
         for (const auto& line : log->lines())
             if (line.level != LogLevel::Info) Fail("logged: " + line.text);
-        if (!log->Contains("sound runs silent")) Fail("the fallback was not logged");
+        if (!log->Contains("the game runs silent")) Fail("the fallback was not logged");
         std::_Exit(0);
     });
 }

@@ -21,9 +21,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiLayer.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayer.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
@@ -59,9 +59,7 @@ class FrontendFixture : public ::testing::Test {
         ResetAll();
     }
 
-    static void ResetAll() {
-        engine::ResetAllClassState();
-    }
+    static void ResetAll() { engine::ResetAllClassState(); }
     static engine::EngineConfig Config() {
         engine::EngineConfig c;
         c.headless = true;

@@ -40,7 +40,7 @@ TEST_F(Startup, FirstLaunchCountsOneAcceptsTheWelcomePageThenOpensTheMenu) {
     EXPECT_EQ(loaded[1], "Menu");
     EXPECT_TRUE(welcomeKeyAtLoad[1]);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
-    EXPECT_EQ(AdManager::instance->MenuAdUrl, "Casual.xml");
+    EXPECT_EQ(AdManager::instance->MenuAdUrl, "") << "no promotion host set: no document address";
     EXPECT_EQ(AdManager::instance->LastAdShownTime, -90.f);
     // The popup registry holds the canvas's popups, not its three overlay pieces.
     ASSERT_EQ(AdManager::instance->Allpopups.size(), 1u);

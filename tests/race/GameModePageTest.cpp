@@ -79,21 +79,30 @@ class GameModePage : public ::testing::Test {
 TEST_F(GameModePage, OpensWithItsButtonsAndALiveRaceManager) {
     EXPECT_EQ(scene(), "selectYourGameMode");
     EXPECT_EQ(MultiSetup::myWorkIs, "invitations");
-    for (const char* name : {"singlePlayer", "back", "Main Camera", "Directional light"})
+    for (const char* name : {"singlePlayer", "race", "back", "Main Camera", "Directional light"})
         EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
     ASSERT_TRUE(PelkMultiManager::mee);
     EXPECT_TRUE(PelkMultiManager::mee->gameObject().keptAcrossLoads());
 }
 
-TEST_F(GameModePage, SinglePlayerGoesToCharacterSelectionHalfASecondLater) {
-    pressOn("singlePlayer");
-    EXPECT_TRUE(MenuPage::isSinglePlayer);
-    EXPECT_FALSE(missionsScript::missionsEnabled);
-    runSeconds(0.3f);
-    EXPECT_EQ(scene(), "selectYourGameMode");  // the press shows first
-    runSeconds(0.5f);
-    EXPECT_EQ(scene(), "characterSelection");
-    EXPECT_TRUE(PelkMultiManager::mee) << "the manager outlives the page";
+TEST_F(GameModePage, SinglePlayerAndRaceGoToCharacterSelectionHalfASecondLater) {
+    for (const auto& [button, single] : {std::pair{"singlePlayer", true}, {"race", false}}) {
+        SCOPED_TRACE(button);
+        if (scene() != "selectYourGameMode") {
+            eng.LoadSceneNow("selectYourGameMode");
+            runSeconds(0.1f);
+        }
+        MenuPage::isSinglePlayer = !single;
+        missionsScript::missionsEnabled = true;
+        pressOn(button);
+        EXPECT_EQ(MenuPage::isSinglePlayer, single);
+        EXPECT_FALSE(missionsScript::missionsEnabled);
+        runSeconds(0.3f);
+        EXPECT_EQ(scene(), "selectYourGameMode");  // the press shows first
+        runSeconds(0.5f);
+        EXPECT_EQ(scene(), "characterSelection");
+        EXPECT_TRUE(PelkMultiManager::mee) << "the manager outlives the page";
+    }
 }
 
 TEST_F(GameModePage, BackGoesToTheMenuThroughTheLoadingScene) {

@@ -130,6 +130,8 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
     TempFolder dir;
     const fs::path data = dir / "data";
     SeedDataFolder(data);
+    const fs::path config = dir / "videos-only.json";
+    std::ofstream(config) << R"({"autoplay.keysRevives": false})";
     const int kills = KillCount();
     std::mt19937 random(20240611u);
     std::uniform_int_distribution<int> delayMs(50, 1000);
@@ -139,8 +141,10 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
     int torn = 0, lost = 0, duringFlush = 0, piled = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
+        // Revives by video only: keys spent on revives would read as keys lost.
         GameProcess game({"--headless", "--autoplay", "--scene", "Game_Single_New", "--seed",
-                          std::to_string(1000 + round), "--data-dir", data.string()});
+                          std::to_string(1000 + round), "--data-dir", data.string(), "--config",
+                          config.string()});
         ASSERT_TRUE(game.started());
         if (round % 2 == 1) {
             duringFlush += KillDuringAFlush(game, platform::TemporaryPathFor(data / "prefs.json"),

@@ -35,9 +35,13 @@ int StoredInt(const fs::path& dataDir, const char* key) {
                : 0;
 }
 
+// The bot revives by video only here, so the stored keys are exactly the keys it collected.
 std::vector<std::string> RunArgs(const fs::path& dataDir, const fs::path& report) {
-    return {"--headless", "--autoplay", "--scene",        "Game_Single_New", "--seed",
-            "7",          "--data-dir", dataDir.string(), "--report",        report.string()};
+    const fs::path config = dataDir.parent_path() / "videos-only.json";
+    std::ofstream(config) << R"({"autoplay.keysRevives": false})";
+    return {"--headless", "--autoplay",   "--scene",        "Game_Single_New", "--seed",
+            "7",          "--data-dir",   dataDir.string(), "--report",        report.string(),
+            "--config",   config.string()};
 }
 
 // A desktop logging out, `timeout` or Ctrl-C: the game quits cleanly with status 0, and every key
@@ -59,12 +63,14 @@ TEST(ReliabilityQuit, AQuitSignalDuringARunStoresItsEarningsAndExitsWithZero) {
         const ProcessEnd end = game.Wait();
         ASSERT_TRUE(end.exited) << "killed by signal " << end.signal << "\n" << game.output();
         EXPECT_EQ(end.status, 0) << game.output();
-        // ... and at the quit, every key of the run is.
+        // ... and at the quit, every key of the session's runs is.
         const auto summary = ReadJson(report);
         ASSERT_TRUE(summary.is_object()) << game.output();
         EXPECT_EQ(summary["exitCause"], "signal " + name);
-        EXPECT_GE(summary["run"]["keys"].get<int>(), 1);
-        EXPECT_EQ(StoredInt(data, "Keys"), summary["run"]["keys"].get<int>());
+        ASSERT_TRUE(summary.contains("run")) << summary.dump();
+        EXPECT_GE(summary["run"]["keysCollected"].get<int>(), 1);
+        EXPECT_EQ(summary["run"]["keysSpent"].get<int>(), 0);
+        EXPECT_EQ(StoredInt(data, "Keys"), summary["run"]["keysCollected"].get<int>());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "bots/Autoplay.h"
 #include "bots/RunReport.h"
 #include "engine/core/Log.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "scenes/run/RunScenes.h"
 #include "tests/run/RunTestSupport.h"
 
@@ -14,6 +16,9 @@ namespace {
 class RunSceneTest : public runtest::RunFixture {
   protected:
     void Load(const char* scene) {
+        // A returning player: the tutorial is done, and keys pay the bot's revives.
+        PrefsX::SetBool(GameEnums::canShowHelp, false);
+        platform::PlayerPrefs::SetInt(GameEnums::Keys, 40);
         scenes::run::RegisterRunScenes(eng_.scenes());
         eng_.LoadSceneNow(scene);
     }

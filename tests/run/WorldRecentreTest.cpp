@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "bots/Autoplay.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
@@ -38,6 +40,9 @@ class RunWorldRecentreScene : public runtest::RunFixture {};
 
 // Three minutes of autoplay take the runner past 4096 several times over.
 TEST_F(RunWorldRecentreScene, TheRunnerStaysNearTheOriginAndTheDistanceRunsOnAcrossShifts) {
+    // A returning player: the tutorial is done, and keys pay the bot's revives.
+    PrefsX::SetBool(GameEnums::canShowHelp, false);
+    platform::PlayerPrefs::SetInt(GameEnums::Keys, 40);
     scenes::run::RegisterRunScenes(eng_.scenes());
     eng_.LoadSceneNow(scenes::run::kSingleRunScene);
     auto bot = bots::InstallAutoplay(eng_);

@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -345,17 +349,47 @@ void OpenALBackend::releaseEnded() {
     }
 }
 
+// Holds the process's stderr on /dev/null while it lives. The sound libraries write their own
+// error lines there when a machine has no sound device ("Unknown PCM default", "Could not open
+// playback device"); the probe says what matters once, in the game's log, instead.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenDefaultOpenALDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+        if (device) context = alcCreateContext(device, nullptr);
+    }
     if (!device) {
-        Debug::Log("Audio: no output device could be opened; sound runs silent");
+        Debug::Log("Audio: no sound device; the game runs silent");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
-        Debug::Log("Audio: the output device gave no context; sound runs silent");
+        Debug::Log("Audio: the sound device gave no context; the game runs silent");
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
         return nullptr;

@@ -126,6 +126,9 @@ TEST_F(RunCameraTest, DropsPlayWhileTheRunnerIsDownAndStopWhenItRuns) {
 TEST_F(RunCameraTest, RaceDistanceCountsFromTheStartPointOneFrameLate) {
     MenuPage::isSinglePlayer = false;
     eng.RunFrame(kFrame);
+    EXPECT_TRUE(runner->StopRun) << "in a race only the start countdown releases the runner";
+    runner->StopRun = false;  // "GO"
+    eng.RunFrame(kFrame);     // the start frame counts -14.43
     placeRunner(100);
     eng.RunFrame(kFrame);
     EXPECT_FLOAT_EQ(camera->distanceTravelledFloat, -14.43f + 10.f);

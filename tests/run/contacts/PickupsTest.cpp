@@ -227,13 +227,13 @@ TEST_F(PickupsTest, CountsStopAtTheLargestValue) {
     EXPECT_EQ(TextOf(hud->coinsTxt), std::to_string(kMax));
 }
 
-TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheFirstPickup) {
+TEST_F(PickupsTest, MagnetLastsEightSecondsFromTheLatestPickup) {
     camera->magnetIcon->transform().setPosition({4, 9, 300});
     Touch("Magnet", "Magnet");
     EXPECT_TRUE(PlyerMStright::magnetEnabled);
     Seconds(4.f);
-    Touch("Magnet", "Magnet");  // a second timer; the first to run out ends the magnet
-    Seconds(3.9f);
+    Touch("Magnet", "Magnet");  // its own eight seconds: the first pick-up's timer is dropped
+    Seconds(7.9f);
     EXPECT_TRUE(PlyerMStright::magnetEnabled);
     EXPECT_NE(camera->magnetIcon->transform().position(), Vector3(0, 0, 0));
     Seconds(0.2f);

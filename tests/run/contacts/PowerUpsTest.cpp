@@ -183,7 +183,7 @@ TEST_F(PowerUpsTest, ObstacleIsSurvivedOnlyWhileTheJumpFlagLasts) {
 }
 
 // A dead runner slides back (the death push, frictionless feet) through what it passed.
-TEST_F(PowerUpsTest, ADeadRunnerSlidingBackMeetsNothing) {
+TEST_F(PowerUpsTest, ADeadRunnerLiesWhereItFellAndMeetsNothing) {
     Ahead("Barrier", "Obstacle", -30.f, 0.f, {9, 3, 1});
     GameObject* segment = GameObject::Create("Segment");
     GameObject* group = scenes::run::Empty("Triggers", segment);
@@ -191,13 +191,19 @@ TEST_F(PowerUpsTest, ADeadRunnerSlidingBackMeetsNothing) {
     changer->transform().SetParent(&group->transform(), true);
     Ahead("Coin", "Coin", -45.f);
     runner->playerRestore = {0, 3.5f, 500};
+    const float fellAt = RunnerZ();
     runner->Fall();
     std::vector<int> shown;
     for (int i = 0; i < 5; ++i) {
         Seconds(1.f);
         shown.push_back(Gui_PlayArea::aaa);
     }
-    EXPECT_LT(RunnerZ(), changer->transform().position().z - 10.f);  // slid through all three
+    // The death's push-back is a short knock-back; then the body lies still.
+    EXPECT_LT(fellAt - RunnerZ(), 3.f);
+    EXPECT_GE(fellAt - RunnerZ(), 0.f);
+    const float lying = RunnerZ();
+    Seconds(2.f);
+    EXPECT_NEAR(RunnerZ(), lying, 0.05f);
     EXPECT_EQ(shown, (std::vector<int>{5, 4, 3, 2, 1}));  // one countdown, one step a second
     EXPECT_FALSE(builder->bool1);                         // the track did not move
     EXPECT_NEAR(runner->playerRestore.z, 500.f, 1e-3f);
@@ -343,6 +349,54 @@ TEST_F(PowerUpsTest, PitFloorRampAndFinish) {
     EXPECT_TRUE(runner->anim->GetBool("Idle"));
     Frames(2);
     EXPECT_EQ(runner->gameObject().GetComponent<engine::Rigidbody>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each pick-up's timer ends its own power-up only: a timer left from an earlier one (or from
+// before a revive) must not cut the next one short.
+TEST_F(PowerUpsTest, ASecondPowerUpRunsItsWholeTime) {
+    struct Case {
+        const char* what;
+        std::function<void(PlyerMStright&)> start;
+        std::function<void(PlyerMStright&)> end;  // what ended the first one early
+        std::function<bool()> on;
+        float seconds;
+    } const cases[] = {
+        {"booster", [this](PlyerMStright&) { Touch(Ahead("B", "Booster", 500.f)); },
+         [](PlyerMStright& r) { r.BoosterEnd(); }, [] { return PlyerMStright::boosterEnabled; },
+         12.f},
+        {"shield", [](PlyerMStright& r) { r.shieldEnableFun(); },
+         [](PlyerMStright& r) { r.ShieldEnd(); }, [] { return PlyerMStright::shieldEnabled; }, 5.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start(*runner);
+        Seconds(c.seconds * 0.5f);
+        c.end(*runner);  // a revive ends it early
+        Seconds(0.1f);
+        c.start(*runner);
+        Seconds(c.seconds - 0.2f);  // past the first one's end
+        EXPECT_TRUE(c.on());
+        Seconds(0.4f);
+        EXPECT_FALSE(c.on());
+    }
+}
+
+TEST_F(PowerUpsTest, ARunStartsFromRestWhateverTheLastOneLeft) {
+    Touch(Ahead("B", "Booster", 500.f));
+    ASSERT_TRUE(PlyerMStright::boosterEnabled);
+    ASSERT_EQ(engine::Physics::gravity().y, 0.f);
+    // The run scene goes (a fail during the flight) and the next run's runner starts.
+    engine::Destroy(&runner->gameObject());
+    Frames(1);
+    PlyerMStright* next = Runner(0.f);
+    Frames(1);
+    EXPECT_FALSE(PlyerMStright::boosterEnabled);
+    EXPECT_LT(engine::Physics::gravity().y, 0.f);
+    EXPECT_EQ(next->PlayerVelocity, 45.f);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "bots/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/missionsScript.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "run/Layers.h"
 #include "run/trackobjects/DoorObj.h"
 #include "run/trackobjects/KillObjTrigger.h"
@@ -48,6 +50,9 @@ struct Census {
 class RunSceneContentTest : public runtest::RunFixture {
   protected:
     void Load(const char* scene) {
+        // A returning player: the tutorial is done, and keys pay the bot's revives.
+        PrefsX::SetBool(GameEnums::canShowHelp, false);
+        platform::PlayerPrefs::SetInt(GameEnums::Keys, 40);
         scenes::run::RegisterRunScenes(eng_.scenes());
         eng_.LoadSceneNow(scene);
         Frames(1);
@@ -182,10 +187,15 @@ TEST_F(RunSceneContentTest, TheRaceFinishLineEndsTheRace) {
     Seconds(scenes::run::kRaceFinishZ / 45.f + 5.f);
     PlyerMStright* r = runner();
     ASSERT_NE(r, nullptr);
+    // The first racer over the line ends the race for everyone, the player included.
+    EXPECT_EQ(PelkMultiManager::MyGameState, PelkMultiManager::GameState::Finished);
     EXPECT_TRUE(r->StopRun);
     EXPECT_EQ(r->GetComponent<engine::Rigidbody>(), nullptr);  // out of physics after the finish
+    ASSERT_TRUE(PelkMultiManager::mee);
+    ASSERT_EQ(PelkMultiManager::mee->mRacerScore.size(), 1u);
+    EXPECT_NEAR(PelkMultiManager::mee->mRacerScore.begin()->second.z,
+                scenes::run::kRaceFinishZ * 0.1f, 1.f);
     const float z = r->transform().position().z;
-    EXPECT_NEAR(z, scenes::run::kRaceFinishZ, 10.f);
     Seconds(1.f);
     EXPECT_NEAR(r->transform().position().z, z, 1e-3f);
     MenuPage::isSinglePlayer = true;

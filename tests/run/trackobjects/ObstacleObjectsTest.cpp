@@ -325,7 +325,7 @@ class KillObjTriggerTest : public TrackObjectFixture {
     static std::vector<std::string> SoundsPlayed() {
         std::vector<std::string> out;
         if (SoundManager* sm = SoundManager::Instance())
-            for (const engine::VoiceState& v : sm->source()->voices())
+            for (const engine::VoiceState& v : sm->voices())
                 out.push_back(v.clip->name() + "@" + std::to_string(v.params.gain).substr(0, 3));
         return out;
     }
@@ -368,7 +368,7 @@ TEST_F(KillObjTriggerTest, GroundOrWaterKillsTheRunningRunnerWithItsSound) {
         for (GameObject* g :
              {stand.root, &stand.builder->gameObject(), &hud->gameObject(), zone, probe})
             engine::Destroy(g);
-        if (SoundManager* sm = SoundManager::Instance()) sm->source()->Stop();
+        if (SoundManager* sm = SoundManager::Instance()) sm->StopAll();
         Steps(1);
     }
 }

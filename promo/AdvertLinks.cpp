@@ -1,0 +1,40 @@
+#include "promo/AdvertLinks.h"
+
+#include <utility>
+
+namespace promo {
+
+namespace {
+
+// Filled once while the program starts; never changed afterwards.
+InterstitialShower& shower() {
+    static InterstitialShower show = nullptr;
+    return show;
+}
+
+RewardedShower& rewarded() {
+    static RewardedShower show = nullptr;
+    return show;
+}
+
+}  // namespace
+
+bool ShowRewardedTurn(std::function<void()> onRewarded) {
+    return rewarded() && rewarded()(std::move(onRewarded));
+}
+
+bool ProvideRewardedShower(RewardedShower show) {
+    rewarded() = show;
+    return true;
+}
+
+bool ShowInterstitialTurn(int network) {
+    return shower() && shower()(network);
+}
+
+bool ProvideInterstitialShower(InterstitialShower show) {
+    shower() = show;
+    return true;
+}
+
+}  // namespace promo

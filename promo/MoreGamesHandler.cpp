@@ -1,0 +1,62 @@
+#include "promo/MoreGamesHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Singleton.h"
+#include "engine/ui/RawImage.h"
+#include "platform/Application.h"
+#include "platform/PlayerPrefs.h"
+#include "promo/AdManager.h"
+
+void MoreGamesHandler::Awake() {
+    engine::ClaimSingleton(instance, this);
+    IsCreatedMGList = false;
+    gameObject().SetActive(false);
+}
+
+void MoreGamesHandler::OnDestroy() {
+    engine::ReleaseSingleton(instance, this);
+}
+
+void MoreGamesHandler::CreateMGList(int count) {
+    IsCreatedMGList = true;
+    MgListCount = count;
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    for (std::size_t i = 0; i < ads->MgImgList.size() && i < MGList.size(); ++i) {
+        if (!MGList[i]) continue;
+        if (auto* raw = MGList[i]->GetComponent<engine::RawImage>())
+            raw->texture = ads->MgImgList[i];
+    }
+}
+
+void MoreGamesHandler::Open() {
+    AdManager* ads = AdManager::instance.get();
+    if (!ads || ads->MgImgList.empty()) return;
+    if (!IsCreatedMGList) CreateMGList(static_cast<int>(ads->MgLinkToList.size()));
+    gameObject().SetActive(true);
+    for (auto& entry : MGList)
+        if (entry) entry->SetActive(false);
+    SetMGList();
+}
+
+void MoreGamesHandler::SetMGList() {
+    if (MGList.empty()) return;
+    int next = platform::PlayerPrefs::GetInt("LastShownMGIndex", -1) + 1;
+    // The count comes from a downloaded document; an entry the scene lacks is never addressed.
+    const int count = std::min<int>(MgListCount, static_cast<int>(MGList.size()));
+    if (next >= count || next < 0) next = 0;
+    if (MGList[static_cast<std::size_t>(next)])
+        MGList[static_cast<std::size_t>(next)]->SetActive(true);
+    platform::PlayerPrefs::SetInt("LastShownMGIndex", next);
+}
+
+void MoreGamesHandler::MGBtnClick(int index) {
+    AdManager* ads = AdManager::instance.get();
+    if (ads && index >= 0 && static_cast<std::size_t>(index) < ads->MgLinkToList.size())
+        platform::Application::OpenURL(ads->MgLinkToList[static_cast<std::size_t>(index)]);
+}
+
+void MoreGamesHandler::Close() {
+    gameObject().SetActive(false);
+}

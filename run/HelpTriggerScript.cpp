@@ -1,0 +1,5 @@
+#include "run/HelpTriggerScript.h"
+
+void HelpTriggerScript::OnTriggerEnter(engine::Collider& other) {
+    if (onMet) onMet(other);
+}
