@@ -27,6 +27,7 @@
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QuitSignals.h"
+#include "platform/http/HttpService.h"
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
@@ -131,6 +132,8 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     e.AddSubsystem<platform::QuitOnSignal>();
     e.AddSubsystem<engine::PhysicsWorld>();
     e.AddSubsystem<engine::TweenSystem>();
+    // Promotion documents, their pictures, the usage pings and the online services share it.
+    e.AddSubsystem<platform::http::HttpService>();
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);

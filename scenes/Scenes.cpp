@@ -15,6 +15,7 @@
 #include "scenes/frontend/StoreScene.h"
 #include "scenes/missions/LevelSelectionScene.h"
 #include "scenes/missions/TryAgainScene.h"
+#include "scenes/online/LeaderboardScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -33,6 +34,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterGameModeScene(sm);
     RegisterLevelSelectionScene(sm);
     RegisterTryAgainScene(sm);
+    online::RegisterLeaderboardScene(sm);
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }
