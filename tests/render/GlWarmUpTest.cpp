@@ -81,6 +81,7 @@ TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
     if (!warm) GTEST_SKIP() << "this driver compiles nothing worth warming";
     warm->Wait();
     EXPECT_TRUE(warm->finished());
+    EXPECT_TRUE(warm->idle());
     EXPECT_EQ(warm->warmed(), static_cast<int>(WarmState::Count)) << "a state failed to draw";
     warm.reset();
 

@@ -37,15 +37,7 @@ struct GlBackend::Programs {
 namespace {
 
 void ApplySampling(const Texture& t, bool hasMips) {
-    const bool linear = t.filterMode == FilterMode::Bilinear;
-    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
-    const GLint min =
-        hasMips ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
-    const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glstate::ApplySampling(t.filterMode, t.wrapMode, hasMips);
 }
 
 }  // namespace
@@ -389,6 +381,8 @@ void GlBackend::DrawUi(const UiList& list, float w, float h) {
     GLuint bound = 0;
     for (const UiBatch& b : list.batches) {
         stateTouched_ = false;
+        if (b.texture && b.texture->mipmaps && !b.texture->isRenderTarget())
+            WaitForWarm(WarmState::OverlayPicture);
         const GLuint tex = TextureFor(b.texture);
         if (stateTouched_) {
             bound = 0;
@@ -433,6 +427,8 @@ void GlBackend::Present() {
                           GL_NEAREST);
     }
     surface_->Swap();
+    // Workers of states this scene never drew are done by now: join them, free their display.
+    if (warmUp_ && warmUp_->idle()) FinishWarmUp();
     if (++frames_ % 120 == 0) Sweep();
 }
 

@@ -57,6 +57,19 @@ inline GLuint LinkProgram(const char* vs, const char* fs, std::string& error) {
     return p;
 }
 
+// Sampling of the bound texture.
+inline void ApplySampling(FilterMode filter, TextureWrapMode wrapMode, bool hasMips) {
+    const bool linear = filter == FilterMode::Bilinear;
+    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
+    const GLint min =
+        hasMips ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+    const GLint wrap = wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 // Front faces wind clockwise (see ClipSpace.h); back faces are the ones culled.
 inline void ApplyWinding() {
     glFrontFace(GL_CW);
@@ -73,10 +86,7 @@ inline GLuint MakeWhiteTexture() {
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    ApplySampling(FilterMode::Bilinear, TextureWrapMode::Clamp, false);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,6 +50,20 @@ struct TinyTarget {
         glDeleteRenderbuffers(1, &depth);
     }
 };
+
+// A picture as Texture makes one by default: bilinear, repeating, mipmapped; 4x4 pixels, so that
+// both sides are powers of two as an icon's are. Leaves the texture bound.
+GLuint MakePictureTexture() {
+    std::array<std::uint8_t, 4 * 4 * 4> pixels;
+    pixels.fill(255);
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glstate::ApplySampling(FilterMode::Bilinear, TextureWrapMode::Repeat, true);
+    return t;
+}
 
 // One mesh triangle with one instance, in the layout of GlBackend's meshes.
 void DrawMesh(GLuint program, BlendMode blend) {
@@ -111,20 +126,20 @@ bool DrawState(State state, const std::string& renderer) {
     const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!mine || renderer != mine) return false;
     std::string error;
+    const bool overlay = state == State::Overlay || state == State::OverlayPicture;
     const GLuint program =
-        state == State::Overlay
-            ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
-            : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+        overlay ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
+                : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
     if (!program) return false;
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTex"), 0);
-    const GLuint white = glstate::MakeWhiteTexture();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, white);
+    const GLuint texture =
+        state == State::OverlayPicture ? MakePictureTexture() : glstate::MakeWhiteTexture();
     glstate::ApplyWinding();
     {
         TinyTarget target;
-        if (state == State::Overlay)
+        if (overlay)
             DrawOverlay(program);
         else
             DrawMesh(program, state == State::MeshOpaque        ? BlendMode::Opaque
@@ -132,14 +147,18 @@ bool DrawState(State state, const std::string& renderer) {
                                                                 : BlendMode::Additive);
         glFinish();  // the driver compiles at the draw and stores in its cache before this returns
     }
-    glDeleteTextures(1, &white);
+    glDeleteTextures(1, &texture);
     glDeleteProgram(program);
     return glGetError() == GL_NO_ERROR;
 }
 
 // One worker: a context of its own on the warm-up display, one state drawn in it.
-void Work(EGLDisplay d, State state, const std::string& renderer, char& done) {
-    if (!eglBindAPI(EGL_OPENGL_API)) return;  // the API is chosen per thread
+void Work(EGLDisplay d, State state, const std::string& renderer, std::atomic<int>& outcome) {
+    int result = GlWarmUp::kFailed;
+    if (!eglBindAPI(EGL_OPENGL_API)) {  // the API is chosen per thread
+        outcome.store(result);
+        return;
+    }
     const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                             3,
                             EGL_CONTEXT_MINOR_VERSION,
@@ -148,11 +167,15 @@ void Work(EGLDisplay d, State state, const std::string& renderer, char& done) {
                             EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                             EGL_NONE};
     const EGLContext ctx = eglCreateContext(d, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs);
-    if (ctx == EGL_NO_CONTEXT) return;
+    if (ctx == EGL_NO_CONTEXT) {
+        outcome.store(result);
+        return;
+    }
     if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
-        done = DrawState(state, renderer) ? 1 : 0;
+        result = DrawState(state, renderer) ? GlWarmUp::kDrawn : GlWarmUp::kFailed;
     eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(d, ctx);
+    outcome.store(result);
 }
 
 }  // namespace
@@ -197,11 +220,11 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start() {
 }
 
 GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display)
-    : display_(std::move(display)), done_(kStateCount, 0) {
+    : display_(std::move(display)) {
     for (std::size_t i = 0; i < kStateCount; ++i) {
         try {
-            workers_.emplace_back([d, renderer, state = static_cast<State>(i), done = &done_[i]] {
-                Work(d, state, renderer, *done);
+            workers_.emplace_back([d, renderer, state = static_cast<State>(i), out = &outcome_[i]] {
+                Work(d, state, renderer, *out);
             });
         } catch (const std::system_error&) {
             break;  // no more threads: the states left are compiled at their first draw
@@ -217,9 +240,15 @@ void GlWarmUp::WaitFor(WarmState state) {
     const auto i = static_cast<std::size_t>(state);
     if (i >= workers_.size() || !workers_[i].joinable()) return;
     workers_[i].join();
-    warmed_ += done_[i];
+    warmed_ += outcome_[i].load() == kDrawn ? 1 : 0;
     ++joined_;
     if (finished()) display_.reset();
+}
+
+bool GlWarmUp::idle() const {
+    for (std::size_t i = 0; i < workers_.size(); ++i)
+        if (workers_[i].joinable() && outcome_[i].load() == kRunning) return false;
+    return true;
 }
 
 void GlWarmUp::Wait() {

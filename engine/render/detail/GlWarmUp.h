@@ -4,7 +4,8 @@
 // A software driver (Mesa's llvmpipe) turns every combination of program, vertex layout, blend,
 // depth and sampling state into machine code the first time a draw uses it: 15 to 50 ms each, all
 // paid inside the first frame that shows a new kind of draw. The run's first frame uses four
-// (opaque and transparent meshes, additive effects, the overlay) against the menu's one.
+// (opaque and transparent meshes, the overlay with texts and with pictures) against the menu's one
+// or two, and additive effects follow soon after.
 //
 // Start() opens offscreen contexts of its own on worker threads, one per state, and draws one
 // triangle of each state exactly as a frame does (same programs, layouts, formats and state; see
@@ -18,6 +19,9 @@
 // other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE).
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +31,10 @@
 namespace engine {
 
 // The states of a frame that the workers compile, one worker each; the overlay first, as every
-// scene's first frame draws it.
-enum class WarmState { Overlay, MeshOpaque, MeshTransparent, MeshAdditive, Count };
+// scene's first frame draws it. Meshes and the overlay are warmed with the sampling of texts and
+// untextured draws; the overlay also with a picture's (Texture's defaults: bilinear, repeating,
+// mipmapped, here power-of-two sides as icons have).
+enum class WarmState { Overlay, OverlayPicture, MeshOpaque, MeshTransparent, MeshAdditive, Count };
 
 class GlWarmUp {
   public:
@@ -49,6 +55,10 @@ class GlWarmUp {
     bool finished() const { return joined_ == static_cast<int>(workers_.size()); }
     // How many states the workers compiled, of those waited for.
     int warmed() const { return warmed_; }
+    // Whether every worker has ended (so that waiting for all of them would not block).
+    bool idle() const;
+
+    static constexpr int kRunning = 0, kDrawn = 1, kFailed = 2;
 
   private:
     struct Display;
@@ -56,7 +66,8 @@ class GlWarmUp {
 
     std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
     std::vector<std::thread> workers_;
-    std::vector<char> done_;  // one flag per worker, written only by it, read after its join
+    // Each worker's outcome (kRunning until it ends), written only by that worker.
+    std::array<std::atomic<int>, static_cast<std::size_t>(WarmState::Count)> outcome_{};
     int joined_ = 0, warmed_ = 0;
 };
 
