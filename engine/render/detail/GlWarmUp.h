@@ -47,7 +47,8 @@ class GlWarmUp {
     GlWarmUp(const GlWarmUp&) = delete;
     GlWarmUp& operator=(const GlWarmUp&) = delete;
 
-    // Blocks until the worker of `state` has drawn it and the cache holds it.
+    // Blocks until the worker of `state` has drawn it (the driver's cache write of what it
+    // compiled is queued by then and lands within moments).
     void WaitFor(WarmState state);
     // Blocks until every worker is done.
     void Wait();
