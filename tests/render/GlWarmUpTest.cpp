@@ -77,7 +77,7 @@ TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
                                     Material::Unlit(Color::Red()));
     engine.RunFrame(1.f / 60.f);  // the offscreen context is current and in use
 
-    auto warm = GlWarmUp::Start();
+    auto warm = GlWarmUp::Start(WarmWhen::Always);
     if (!warm) GTEST_SKIP() << "this driver compiles nothing worth warming";
     warm->Wait();
     EXPECT_TRUE(warm->finished());

@@ -2,11 +2,17 @@
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -120,45 +126,79 @@ void DrawOverlay(GLuint program) {
     glDeleteBuffers(1, &vbo);
 }
 
-// Draws `state` in the current context; false when that context is another driver's (whose cache
-// the window's driver does not read) or its programs do not build.
-bool DrawState(State state, const std::string& renderer) {
+using Outcomes = std::array<std::atomic<int>, kStateCount>;
+
+// The workers, each drawing its states in the order frames first need them. Three rather than one
+// per state: each worker also compiles its program and vertex layout, and three end about together.
+constexpr std::array<State, 2> kOverlayStates{State::Overlay, State::OverlayPicture};
+constexpr std::array<State, 1> kOpaqueStates{State::MeshOpaque};
+constexpr std::array<State, 2> kBlendedStates{State::MeshTransparent, State::MeshAdditive};
+constexpr std::array<std::span<const State>, 3> kGroups{std::span<const State>(kOverlayStates),
+                                                        std::span<const State>(kOpaqueStates),
+                                                        std::span<const State>(kBlendedStates)};
+static_assert(kGroups.size() == GlWarmUp::kWorkers);
+
+void Publish(std::atomic<int>& outcome, int value) {
+    outcome.store(value);
+    outcome.notify_all();
+}
+
+BlendMode MeshBlend(State state) {
+    return state == State::MeshOpaque        ? BlendMode::Opaque
+           : state == State::MeshTransparent ? BlendMode::Transparent
+                                             : BlendMode::Additive;
+}
+
+// Draws `states` (all overlay or all mesh states) in the current context, publishing each outcome
+// as soon as it is drawn. Draws nothing when the context is another driver's (whose cache the
+// window's driver does not read) or the program does not build.
+void DrawStates(std::span<const State> states, bool overlay, const std::string& renderer,
+                Outcomes& out) {
     const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!mine || renderer != mine) return false;
     std::string error;
-    const bool overlay = state == State::Overlay || state == State::OverlayPicture;
     const GLuint program =
-        overlay ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
-                : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
-    if (!program) return false;
+        !mine || renderer != mine ? 0
+        : overlay                 ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
+                  : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+    if (!program) return;
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    const GLuint texture =
-        state == State::OverlayPicture ? MakePictureTexture() : glstate::MakeWhiteTexture();
     glstate::ApplyWinding();
+    const GLuint white = glstate::MakeWhiteTexture();
+    GLuint picture = 0;
     {
         TinyTarget target;
-        if (overlay)
-            DrawOverlay(program);
-        else
-            DrawMesh(program, state == State::MeshOpaque        ? BlendMode::Opaque
-                              : state == State::MeshTransparent ? BlendMode::Transparent
-                                                                : BlendMode::Additive);
-        glFinish();  // the driver compiles at the draw and stores in its cache before this returns
+        for (const State state : states) {
+            if (state == State::OverlayPicture) {
+                if (!picture) picture = MakePictureTexture();
+                glBindTexture(GL_TEXTURE_2D, picture);
+            } else {
+                glBindTexture(GL_TEXTURE_2D, white);
+            }
+            if (overlay)
+                DrawOverlay(program);
+            else
+                DrawMesh(program, MeshBlend(state));
+            glFinish();  // the driver compiles inside the draw; this returns once it is done
+            Publish(out[static_cast<std::size_t>(state)],
+                    glGetError() == GL_NO_ERROR ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
+        }
     }
-    glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &white);
+    if (picture) glDeleteTextures(1, &picture);
     glDeleteProgram(program);
-    return glGetError() == GL_NO_ERROR;
 }
 
-// One worker: a context of its own on the warm-up display, one state drawn in it.
-void Work(EGLDisplay d, State state, const std::string& renderer, std::atomic<int>& outcome) {
-    int result = GlWarmUp::kFailed;
-    if (!eglBindAPI(EGL_OPENGL_API)) {  // the API is chosen per thread
-        outcome.store(result);
-        return;
-    }
+// One worker: a context of its own on the warm-up display, its states drawn in it. Every state
+// it leaves undrawn is published as failed, so that nobody waits for it.
+void Work(EGLDisplay d, std::span<const State> states, const std::string& renderer, Outcomes& out) {
+    const bool overlay = states.front() == State::Overlay;
+#ifdef __linux__
+    // The mesh states matter only to scenes with meshes: on a busy machine they give way to the
+    // main thread and the overlay (a thread's nice value is its own on Linux).
+    if (!overlay) (void)setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5);
+#endif
     const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                             3,
                             EGL_CONTEXT_MINOR_VERSION,
@@ -166,16 +206,20 @@ void Work(EGLDisplay d, State state, const std::string& renderer, std::atomic<in
                             EGL_CONTEXT_OPENGL_PROFILE_MASK,
                             EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                             EGL_NONE};
-    const EGLContext ctx = eglCreateContext(d, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs);
-    if (ctx == EGL_NO_CONTEXT) {
-        outcome.store(result);
-        return;
+    // The API is chosen per thread.
+    const EGLContext ctx = eglBindAPI(EGL_OPENGL_API)
+                               ? eglCreateContext(d, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs)
+                               : EGL_NO_CONTEXT;
+    if (ctx != EGL_NO_CONTEXT) {
+        if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
+            DrawStates(states, overlay, renderer, out);
+        eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(d, ctx);
     }
-    if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
-        result = DrawState(state, renderer) ? GlWarmUp::kDrawn : GlWarmUp::kFailed;
-    eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(d, ctx);
-    outcome.store(result);
+    for (const State state : states) {
+        auto& o = out[static_cast<std::size_t>(state)];
+        if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
+    }
 }
 
 }  // namespace
@@ -195,9 +239,17 @@ bool GlWarmUp::Helps(std::string_view renderer) {
            !SwitchedOn("MESA_SHADER_CACHE_DISABLE") && !SwitchedOn("MESA_GLSL_CACHE_DISABLE");
 }
 
-std::unique_ptr<GlWarmUp> GlWarmUp::Start() {
+bool GlWarmUp::SpareCores() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    double load = 0;
+    if (cores == 0 || ::getloadavg(&load, 1) != 1) return true;  // unknown: assume a quiet machine
+    return load + double(kWorkers) <= double(cores);
+}
+
+std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer || !Helps(renderer)) return nullptr;
+    if (when == WarmWhen::SpareCores && !SpareCores()) return nullptr;
     const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!ext || !std::strstr(ext, "EGL_MESA_platform_surfaceless") ||
         !std::strstr(ext, "EGL_EXT_platform_base"))
@@ -221,13 +273,14 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start() {
 
 GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display)
     : display_(std::move(display)) {
-    for (std::size_t i = 0; i < kStateCount; ++i) {
+    for (const std::span<const State> states : kGroups) {
         try {
-            workers_.emplace_back([d, renderer, state = static_cast<State>(i), out = &outcome_[i]] {
-                Work(d, state, renderer, *out);
-            });
+            workers_.emplace_back(
+                [d, renderer, states, out = &outcome_] { Work(d, states, renderer, *out); });
         } catch (const std::system_error&) {
-            break;  // no more threads: the states left are compiled at their first draw
+            // No more threads: these states are compiled at their first draw.
+            for (const State state : states)
+                Publish(outcome_[static_cast<std::size_t>(state)], kFailed);
         }
     }
 }
@@ -238,21 +291,34 @@ GlWarmUp::~GlWarmUp() {
 
 void GlWarmUp::WaitFor(WarmState state) {
     const auto i = static_cast<std::size_t>(state);
-    if (i >= workers_.size() || !workers_[i].joinable()) return;
-    workers_[i].join();
-    warmed_ += outcome_[i].load() == kDrawn ? 1 : 0;
-    ++joined_;
-    if (finished()) display_.reset();
-}
-
-bool GlWarmUp::idle() const {
-    for (std::size_t i = 0; i < workers_.size(); ++i)
-        if (workers_[i].joinable() && outcome_[i].load() == kRunning) return false;
-    return true;
+    if (i >= kStateCount) return;
+    outcome_[i].wait(kRunning);
+    if (idle()) JoinAll();
 }
 
 void GlWarmUp::Wait() {
-    for (std::size_t i = 0; i < workers_.size(); ++i) WaitFor(static_cast<State>(i));
+    for (std::size_t i = 0; i < kStateCount; ++i) outcome_[i].wait(kRunning);
+    JoinAll();
+}
+
+bool GlWarmUp::idle() const {
+    for (const auto& o : outcome_)
+        if (o.load() == kRunning) return false;
+    return true;
+}
+
+int GlWarmUp::warmed() const {
+    int n = 0;
+    for (const auto& o : outcome_) n += o.load() == kDrawn ? 1 : 0;
+    return n;
+}
+
+void GlWarmUp::JoinAll() {
+    for (std::thread& w : workers_)
+        if (w.joinable()) w.join();
+    workers_.clear();
+    joined_ = true;
+    display_.reset();  // after the workers: their contexts live on it
 }
 
 }  // namespace engine
