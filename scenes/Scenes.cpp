@@ -5,6 +5,7 @@
 
 #include "bots/RunReport.h"
 #include "engine/core/Engine.h"
+#include "promo/OnlineHooks.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/boot/Services.h"
@@ -35,6 +36,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterLevelSelectionScene(sm);
     RegisterTryAgainScene(sm);
     online::RegisterLeaderboardScene(sm);
+    promo::ProvideOnlineHooks();
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }

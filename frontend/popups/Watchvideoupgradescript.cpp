@@ -76,9 +76,9 @@ void Watchvideoupgradescript::OnDisable() {
 void Watchvideoupgradescript::WatchvideoUpgradebuttonfunction() {
     engine::Ref<Watchvideoupgradescript> self;
     self = this;
-    // The bridge runs the action only when the video was watched to its end.
-    if (!promo::ShowRewardedTurn([self] {
-            if (self) self->CompleteMethod();
+    // The unlock comes only when the video was watched to its end.
+    if (!promo::ShowRewardedTurn([self](bool earned) {
+            if (earned && self) self->CompleteMethod();
         }))
         engine::Debug::Log("no rewarded video to unlock the character with");
 }

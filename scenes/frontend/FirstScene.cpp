@@ -18,6 +18,7 @@
 #include "scenes/frontend/PromoPopups.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/online/AccountPage.h"
+#include "scenes/online/DailyRewardPopup.h"
 #include "scenes/race/GameModeScene.h"
 
 namespace scenes {
@@ -123,6 +124,7 @@ void BuildFirstScene() {
     EnsureRaceManager();
     // The account controller lives from the first scene on; a second visit's copy removes itself.
     online::BuildAccountController();
+    online::BuildDailyRewardPopup();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {

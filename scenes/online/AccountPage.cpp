@@ -33,14 +33,14 @@ void SignInPanel(GameObject* page, AuthController* c, checkInter* gate) {
                               ContentType::Password, 2);
     c->toggleRememberMe =
         UiToggle(p, "RememberMe", "Remember me", {.pos = {-150, -10}, .size = {300, 50}}, 3);
-    gate->signin = Action(p, "SignInButton", "Sign In", {.pos = {-160, -100}, .size = {280, 70}},
+    gate->signin = Action(p, "SignInButton", "Sign In", {.pos = {-170, -100}, .size = {320, 64}},
                           kGreen, c, &AuthController::SignIn_Click, 4);
     gate->signup =
-        Action(p, "GotoSignUp", "Create Account", {.pos = {160, -100}, .size = {280, 70}}, kBlue, c,
+        Action(p, "GotoSignUp", "Create Account", {.pos = {170, -100}, .size = {320, 64}}, kBlue, c,
                &AuthController::GotoSignUp, 5);
-    Action(p, "ForgotPassword", "Forgot Password", {.pos = {-160, -200}, .size = {280, 60}},
+    Action(p, "ForgotPassword", "Forgot Password", {.pos = {-170, -200}, .size = {320, 60}},
            kOrange, c, &AuthController::ForgotPassword_Click, 6);
-    Action(p, "PhoneSignIn", "Phone Sign In", {.pos = {160, -200}, .size = {280, 60}}, kOrange, c,
+    Action(p, "PhoneSignIn", "Phone Sign In", {.pos = {170, -200}, .size = {320, 60}}, kOrange, c,
            &AuthController::PhoneSignIn_Click, 7);
     c->PanelSignIn = p;
 }

@@ -59,10 +59,10 @@ GameObject* WinnerRowObject() {
 }
 
 void Board(GameObject* canvas, leaderbordScript& page) {
-    GameObject* board = UiBoard(canvas, "Board", "Leaderboard", {600, 660});
-    board->GetComponent<engine::RectTransform>()->setAnchoredPosition({-320, -10});
+    GameObject* board = UiBoard(canvas, "Board", "Leaderboard", {600, 620});
+    board->GetComponent<engine::RectTransform>()->setAnchoredPosition({-320, -40});
     for (int i = 0; i < kBoardRows; ++i) {
-        const float y = 220 - i * 66.f;
+        const float y = 190 - i * 64.f;
         const std::string n = std::to_string(i + 1);
         GameObject* row = UiNode(board, "Row" + n, {.pos = {0, y}, .size = {560, 60}});
         row->AddComponent<engine::Image>()->setColor(kRow);
@@ -80,8 +80,8 @@ void Board(GameObject* canvas, leaderbordScript& page) {
 }
 
 void OwnData(GameObject* canvas, leaderbordScript& page) {
-    GameObject* own = UiBoard(canvas, "OwnData", "You", {560, 240});
-    own->GetComponent<engine::RectTransform>()->setAnchoredPosition({330, 200});
+    GameObject* own = UiBoard(canvas, "OwnData", "You", {560, 220});
+    own->GetComponent<engine::RectTransform>()->setAnchoredPosition({330, 160});
     page.myPic = UiPicture(own, "MyPic", {.pos = {-190, -20}, .size = {120, 120}});
     page.Infoname = UiText(own, "Infoname", "", {.pos = {60, 30}, .size = {360, 40}}, 30);
     page.usernameforCurrentUSer =
@@ -90,14 +90,15 @@ void OwnData(GameObject* canvas, leaderbordScript& page) {
         UiText(own, "OwnPosition", "0", {.pos = {0, -60}, .size = {160, 40}}, 30, kGold);
     page.CandiesForCurrentUser =
         UiText(own, "OwnScore", "0", {.pos = {160, -60}, .size = {160, 40}}, 30);
+    // Over the own data while signed out.
     auto* login = frontend::UiButton(own, "LoginButton", "Sign in to be ranked",
-                                     {.pos = {60, -20}, .size = {360, 70}}, frontend::kGreen, 3);
+                                     {.pos = {0, -25}, .size = {520, 150}}, frontend::kGreen, 3);
     page.loginbutton = &login->gameObject();
 }
 
 void Winners(GameObject* canvas, leaderbordScript& page) {
-    GameObject* box = UiBoard(canvas, "WinnersBoard", "Weekly Winners", {560, 400});
-    box->GetComponent<engine::RectTransform>()->setAnchoredPosition({330, -140});
+    GameObject* box = UiBoard(canvas, "WinnersBoard", "Weekly Winners", {560, 380});
+    box->GetComponent<engine::RectTransform>()->setAnchoredPosition({330, -150});
     GameObject* list = UiNode(box, "WinnerParent", {.pos = {0, -30}, .size = {520, 300}});
     GameObject* templ = WinnerRowObject();
     templ->transform().SetParent(&box->transform(), false);

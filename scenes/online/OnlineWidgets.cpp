@@ -65,7 +65,9 @@ engine::Toggle* UiToggle(GameObject* parent, const std::string& name, const std:
 
 engine::RawImage* UiPicture(GameObject* parent, const std::string& name, const UiPlace& place) {
     auto* image = UiNode(parent, name, place)->AddComponent<engine::RawImage>();
+    // White shows a picture as it is; with none yet the slot is a dim square.
     image->setColor(engine::Color::White());
+    image->texture = std::make_shared<engine::Texture>(1, 1, engine::Color(0.3f, 0.34f, 0.48f, 1));
     image->raycastTarget = false;
     return image;
 }

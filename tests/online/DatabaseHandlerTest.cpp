@@ -176,3 +176,75 @@ TEST_F(DatabaseStandIn, WithoutADatabaseAddressNothingIsSent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A broken database: every kind of failure calls nothing and leaves the caller's state as it was.
+TEST(DatabaseFaults, DownSlowCutFailingGarbageAndHugeAnswersCallNothing) {
+    engine::ResetAllClassState();
+    httptest::HttplibStandIn peer;
+    peer.server.Get("/500/users.json", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content("{}", "application/json");
+    });
+    peer.server.Get("/slow/users.json", [&](const httplib::Request&, httplib::Response& res) {
+        peer.Hang();
+        res.set_content("{}", "application/json");
+    });
+    peer.server.Get("/huge/users.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+            static const std::string block(1 << 20, ' ');
+            sink.write("{\"a\":", 5);
+            for (int i = 0; i < 70; ++i)
+                if (!sink.write(block.data(), block.size())) return false;
+            sink.done();
+            return true;
+        });
+    });
+    peer.Start();
+    httptest::RawStandIn garbage("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{{{{{{{{{");
+    httptest::RawStandIn cut("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\":{\"Name\":");
+    const int closedPort = httptest::ClosedPort();
+    platformtest::TempFolder folder;
+    engine::Engine eng;
+    struct Case {
+        std::string name, base;
+    };
+    const Case cases[] = {
+        {"down", "http://127.0.0.1:" + std::to_string(closedPort) + "/"},
+        {"HTTP 500", peer.Url("/500/")},
+        {"garbage", garbage.Url("/")},
+        {"cut mid-answer", cut.Url("/")},
+        {"70 MB answer", peer.Url("/huge/")},
+    };
+    for (const Case& c : cases) {
+        platform::Settings settings;
+        settings.Set("online.databaseUrl", c.base);
+        platform::ApplicationServices services(folder.path(), settings,
+                                               std::make_unique<platform::RecordingLinkOpener>());
+        int calls = 0;
+        DatabaseHandler::GetUsers([&](const auto&) { ++calls; });
+        DatabaseHandler::GetUser("x", [&](const User&) { ++calls; });
+        for (int i = 0; i < 4000 && platform::http::HttpService::Client()->InFlight() > 0; ++i) {
+            eng.RunFrame(1.f / 60.f);
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        EXPECT_EQ(platform::http::HttpService::Client()->InFlight(), 0u) << c.name;
+        EXPECT_EQ(calls, 0) << c.name;
+    }
+    // A hanging answer: frames go on, nothing is called, and nothing is left waiting at the end.
+    platform::Settings settings;
+    settings.Set("online.databaseUrl", peer.Url("/slow/"));
+    platform::ApplicationServices services(folder.path(), settings,
+                                           std::make_unique<platform::RecordingLinkOpener>());
+    int calls = 0;
+    DatabaseHandler::GetUsers([&](const auto&) { ++calls; });
+    for (int i = 0; i < 60; ++i) eng.RunFrame(1.f / 60.f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(platform::http::HttpService::Client()->InFlight(), 1u);
+    peer.Release();
+    eng.Shutdown();
+    engine::ResetAllClassState();
+}
+
+}  // namespace

@@ -85,12 +85,7 @@ TEST(HttpClient, BrokenServicesEndInOneFailedAnswerWithoutBody) {
     httptest::RawStandIn garbage("\x01\x02 this is not HTTP at all\r\n\r\n");
     httptest::RawStandIn cut(
         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nContent-Type: text/plain\r\n\r\nonly part");
-    // A port that was just free and has nobody listening.
-    int closedPort = 0;
-    {
-        httplib::Server probe;
-        closedPort = probe.bind_to_any_port("127.0.0.1");
-    }
+    const int closedPort = httptest::ClosedPort();
 
     struct Case {
         std::string name, url;

@@ -112,6 +112,19 @@ inline platform::http::HttpRequest Request(std::string url, std::string method =
     return r;
 }
 
+// A loopback port that was free a moment ago and has nobody listening: connecting is refused.
+inline int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
 // Pumps until `done()` or about 20 s; returns whether `done()` held.
 inline bool Pumped(platform::http::HttpClient& client, const std::function<bool()>& done) {
     for (int i = 0; i < 4000 && !done(); ++i) {
