@@ -89,17 +89,20 @@ constexpr float kPush = 0.6f, kRelease = 0.3f;
 
 class SdlGlSurface final : public GlSurface {
   public:
-    SdlGlSurface(SDL_Window* w, SDL_GLContext c) : window_(w), context_(c) {}
+    SdlGlSurface(SDL_Window* w, SDL_GLContext c, std::unique_ptr<GlWarmUp> warmUp)
+        : window_(w), context_(c), warmUp_(std::move(warmUp)) {}
     bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
     bool onScreen() const override { return true; }
     void Swap() override { SDL_GL_SwapWindow(window_); }
     std::string name() const override {
         return std::string("SDL window (") + SDL_GetCurrentVideoDriver() + ")";
     }
+    std::unique_ptr<GlWarmUp> TakeWarmUp() override { return std::move(warmUp_); }
 
   private:
     SDL_Window* window_;
     SDL_GLContext context_;
+    std::unique_ptr<GlWarmUp> warmUp_;
 };
 
 }  // namespace
@@ -107,6 +110,7 @@ class SdlGlSurface final : public GlSurface {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<GlWarmUp> warmUp;  // until a surface takes it
     bool videoStarted = false, padsStarted = false;
     bool focused = true, fullscreen = false, vsync = true, textEntry = false;
     int drawW = 0, drawH = 0;
@@ -117,6 +121,7 @@ struct SdlWindow::Impl {
     bool stickLatchedX = false, stickLatchedY = false;
 
     ~Impl() {
+        warmUp.reset();
         for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -176,6 +181,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::strin
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    // The drawing states start compiling now, while the window, the sound and the scene open.
+    impl->warmUp = GlWarmUp::Start();
     impl->fullscreen = s.fullscreen;
     impl->RefreshSize();
     Debug::Log("Window: ", impl->drawW, "x", impl->drawH, " pixels on SDL's '",
@@ -230,7 +237,7 @@ void SdlWindow::SetVsync(bool on) {
 }
 
 std::unique_ptr<GlSurface> SdlWindow::CreateGlSurface() {
-    return std::make_unique<SdlGlSurface>(impl_->window, impl_->context);
+    return std::make_unique<SdlGlSurface>(impl_->window, impl_->context, std::move(impl_->warmUp));
 }
 
 void SdlWindow::Impl::Key(const SDL_KeyboardEvent& e, InputState& input, SdlWindow& self) {

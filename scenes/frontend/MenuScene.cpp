@@ -6,19 +6,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 
 #include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
 #include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
+#include "frontend/MoveObj.h"
 #include "frontend/SettingButton.h"
 #include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Decor.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/online/ProfileWidgets.h"
@@ -87,18 +87,24 @@ GameObject* Title() {
     return title;
 }
 
-// The page's own object: a big coin beside the title, which the page tilts every frame.
+// The page's own object: a big coin beside the title, which the page tilts every frame while
+// the coin spins inside it, with a fan of rays turning behind.
 GameObject* PageEmblem() {
+    const Vector3 at{-5.2f, 1.0f, -3.5f};
     GameObject* emblem = GameObject::Create("MenuPage");
-    emblem->transform().setPosition({-5.2f, 1.0f, -3.5f});
-    GameObject* coin = GameObject::Create("MenuCoin");
-    coin->transform().SetParent(&emblem->transform(), false);
-    coin->transform().setLocalEulerAngles({90, 0, 0});
-    coin->transform().setLocalScale({0.9f, 0.08f, 0.9f});
-    coin->AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Primitive(engine::PrimitiveType::Cylinder),
-        engine::Material::Lit(frontend::kGold));
+    emblem->transform().setPosition(at);
+    frontend::SpinningCoin("MenuCoin", {0, 0, 0}, 0.9f, 110.f, &emblem->transform());
+    frontend::Rays("MenuCoinRays", {at.x, at.y, at.z + 0.6f}, 1.25f, frontend::kGold);
     return emblem;
+}
+
+// The camera intro: for its first moments the camera looks at the runner on the treadmill, then
+// settles on the page's own view (the pose of "CamPoint").
+void CameraIntro(GameObject& camera) {
+    GameObject* rest = GameObject::Create("CamPoint");
+    rest->transform().setPosition(camera.transform().position());
+    rest->transform().setRotation(camera.transform().rotation());
+    camera.AddComponent<MoveObj>()->CamPoint = rest;
 }
 
 void SettingsPanel(MenuPage& page) {
@@ -200,14 +206,17 @@ void MainButtons(MenuPage& page, bool withMissions) {
     pulse->scale = true;
     page.allElements.emplace_back(play);
     int order = 1;
-    if (withMissions)
-        page.allElements.emplace_back(Button3D({.name = "Missions",
-                                                .label = "MISSIONS",
-                                                .position = {0, -2.45f, kButtonPlane},
-                                                .size = {2.6f, 0.8f, 0.3f},
-                                                .face = frontend::kPurple,
-                                                .labelSize = 0.06f,
-                                                .focusOrder = order++}));
+    if (withMissions) {
+        GameObject* missions = Button3D({.name = "Missions",
+                                         .label = "MISSIONS",
+                                         .position = {0, -2.45f, kButtonPlane},
+                                         .size = {2.6f, 0.8f, 0.3f},
+                                         .face = frontend::kPurple,
+                                         .labelSize = 0.06f,
+                                         .focusOrder = order++});
+        frontend::Badge("MissionsBadge", "NEW", missions, {1.25f, 0.4f, -0.2f});
+        page.allElements.emplace_back(missions);
+    }
     page.allElements.emplace_back(Button3D({.name = "ach",
                                             .label = "AWARDS",
                                             .position = {-4.6f, -2.45f, kButtonPlane},
@@ -241,7 +250,7 @@ void MainButtons(MenuPage& page, bool withMissions) {
 }  // namespace
 
 void BuildMenuScene() {
-    frontend::CameraAndLight({0, 1.f, -12}, Color{0.42f, 0.66f, 0.92f}, 4.f);
+    CameraIntro(*frontend::CameraAndLight({0, 1.f, -12}, Color{0.42f, 0.66f, 0.92f}, 4.f));
     GameObject* pageObj = PageEmblem();
     auto* page = pageObj->AddComponent<MenuPage>();
     page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive
