@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "frontend/popups/ExitPopHandler.h"
 #include "online/dailyreward/Dailyrewardscript.h"
 #include "progress/GameEnums.h"
 #include "promo/AdManager.h"
@@ -117,6 +120,31 @@ TEST_F(FirstSceneFlow, TheLaunchPopupsVideoPaysOnceAndOnlyWhenWatched) {
     EXPECT_FALSE(popupShown());
     seconds(6.f);
     EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Coins), before + Dailyrewardscript::kVideoCoins);
+}
+
+TEST_F(FirstSceneFlow, EscapeOnTheMenuOpensTheExitPanelAndYesQuitsWithProgressSaved) {
+    laterLaunch();
+    eng.LoadSceneNow(0);
+    ASSERT_TRUE(waitForScene("Menu"));
+    seconds(1.5f);
+    if (popupShown()) Dailyrewardscript::Obj->ClaimRewardbuttonfunction();
+    ASSERT_TRUE(ExitPopHandler::instance);
+    ExitPopHandler& exit = *ExitPopHandler::instance;
+    key(engine::KeyCode::Escape);
+    ASSERT_TRUE(exit.isNativeExtiOpened) << "the real back key reaches the handler";
+    EXPECT_TRUE(exit.ExitInNoNet->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(exit.isNativeExtiOpened) << "a second press shuts it";
+    key(engine::KeyCode::Escape);
+    ASSERT_TRUE(exit.isNativeExtiOpened);
+    PlayerPrefs::SetInt(GameEnums::Coins, 1234);
+    seconds(0.6f);  // the buttons spring in on real time
+    tap("YesBtn");
+    EXPECT_TRUE(eng.quitRequested());
+    EXPECT_EQ(eng.quitReason(), "quit");
+    const platform::PreferenceStore onDisk(folder_ / "prefs.json");
+    EXPECT_EQ(onDisk.GetInt(GameEnums::Coins), 1234) << "saved on the way out";
 }
 
 }  // namespace
