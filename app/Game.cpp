@@ -34,6 +34,7 @@
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
+#include "promo/UmpManagerz.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -269,7 +270,10 @@ int RunGame(const Options& options) {
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;
-    if (o.autoplay) bot = bots::InstallAutoplay(e);
+    if (o.autoplay) {
+        UmpManagerz::unattended = true;  // nobody answers the advert consent for the bot
+        bot = bots::InstallAutoplay(e);
+    }
 
     if (playback) playback->ApplyCharacter();
     if (!o.scene.empty()) {

@@ -180,6 +180,23 @@ void SettingsPanel(MenuPage& page) {
         setting->label = std::string(name) + "Label";
         x += 2.1f;
     }
+    // The advert consent and the follow strip, small buttons in the title row.
+    Button3D({.name = "Adverts",
+              .label = "ADVERTS",
+              .position = {-2.2f, 1.7f, -0.15f},
+              .size = {1.5f, 0.5f, 0.2f},
+              .face = frontend::kPurple,
+              .labelSize = 0.03f,
+              .focusOrder = order++,
+              .parent = &pop->transform()});
+    Button3D({.name = "Follow",
+              .label = "FOLLOW",
+              .position = {1.75f, 1.7f, -0.15f},
+              .size = {1.3f, 0.5f, 0.2f},
+              .face = frontend::kPurple,
+              .labelSize = 0.03f,
+              .focusOrder = order++,
+              .parent = &pop->transform()});
     Button3D({.name = "sttingClose",
               .label = "X",
               .position = {2.85f, 1.85f, -0.15f},
