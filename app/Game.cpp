@@ -23,6 +23,7 @@
 #include "engine/ui/UiLayer.h"
 #include "frontend/Accessibility.h"
 #include "frontend/PlayerSettings.h"
+#include "frontend/SwipeKeys.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIO.h"
@@ -267,6 +268,7 @@ int RunGame(const Options& options) {
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     frontend::Accessibility::Apply();   // the player's text size
+    frontend::SwipeKeys::Apply();       // the player's keys for the four swipes
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;

@@ -61,29 +61,6 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
-bool SwipeForKey(KeyCode k, SwipeDirection& dir) {
-    switch (k) {
-        case KeyCode::LeftArrow:
-        case KeyCode::A:
-            dir = SwipeDirection::Left;
-            return true;
-        case KeyCode::RightArrow:
-        case KeyCode::D:
-            dir = SwipeDirection::Right;
-            return true;
-        case KeyCode::UpArrow:
-        case KeyCode::W:
-            dir = SwipeDirection::Up;
-            return true;
-        case KeyCode::DownArrow:
-        case KeyCode::S:
-            dir = SwipeDirection::Down;
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A stick axis makes one swipe per push past kPush; it must come back inside kRelease first.
 constexpr float kPush = 0.6f, kRelease = 0.3f;
 
@@ -256,7 +233,7 @@ void SdlWindow::Impl::Key(const SDL_KeyboardEvent& e, InputState& input, SdlWind
     input.KeyDown(k);
     if (k == KeyCode::F11) self.SetFullscreen(!fullscreen);
     SwipeDirection dir;
-    if (!textEntry && SwipeForKey(k, dir)) input.QueueKeySwipe(dir, screen());
+    if (!textEntry && input.SwipeForKey(k, dir)) input.QueueKeySwipe(dir, screen());
 }
 
 void SdlWindow::Impl::Pad(const SDL_Event& e, InputState& input) {

@@ -122,8 +122,8 @@ void SettingsPanel(MenuPage& page) {
             &pop->transform());
     page.audioBtn = Button3D({.name = "mute",
                               .label = "SOUND ON",
-                              .position = {-1.5f, 0.7f, -0.15f},
-                              .size = {3.6f, 1.5f, 0.2f},
+                              .position = {-1.5f, 0.95f, -0.15f},
+                              .size = {3.6f, 1.1f, 0.2f},
                               .face = frontend::kBlue,
                               .labelSize = 0.075f,
                               .focusOrder = 20,
@@ -135,8 +135,8 @@ void SettingsPanel(MenuPage& page) {
     muteButton->label = "muteLabel";
     page.MgBtn = Button3D({.name = "MG",
                            .label = "MORE GAMES",
-                           .position = {1.5f, 0.7f, -0.15f},
-                           .size = {3.6f, 1.5f, 0.2f},
+                           .position = {1.5f, 0.95f, -0.15f},
+                           .size = {3.6f, 1.1f, 0.2f},
                            .face = frontend::kOrange,
                            .labelSize = 0.07f,
                            .focusOrder = 21,
@@ -150,7 +150,7 @@ void SettingsPanel(MenuPage& page) {
     for (const auto& [name, kind] : row) {
         GameObject* button = Button3D({.name = name,
                                        .label = " ",
-                                       .position = {x, -0.75f, -0.15f},
+                                       .position = {x, -0.2f, -0.15f},
                                        .size = {1.9f, 0.8f, 0.2f},
                                        .face = frontend::kPurple,
                                        .labelSize = 0.026f,
@@ -169,7 +169,7 @@ void SettingsPanel(MenuPage& page) {
     for (const auto& [name, kind] : access) {
         GameObject* button = Button3D({.name = name,
                                        .label = " ",
-                                       .position = {x, -1.65f, -0.15f},
+                                       .position = {x, -1.0f, -0.15f},
                                        .size = {1.9f, 0.7f, 0.2f},
                                        .face = frontend::kBlue,
                                        .labelSize = 0.024f,
@@ -197,13 +197,33 @@ void SettingsPanel(MenuPage& page) {
               .labelSize = 0.03f,
               .focusOrder = order++,
               .parent = &pop->transform()});
+    // The keys of the four swipes (besides the arrows): a press waits for the key to bind.
+    const std::pair<const char*, Kind> keys[] = {{"KeyLeft", Kind::SwipeLeft},
+                                                 {"KeyRight", Kind::SwipeRight},
+                                                 {"KeyUp", Kind::SwipeUp},
+                                                 {"KeyDown", Kind::SwipeDown}};
+    x = -2.34f;
+    for (const auto& [name, kind] : keys) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -1.8f, -0.15f},
+                                       .size = {1.45f, 0.6f, 0.2f},
+                                       .face = frontend::kGreen,
+                                       .labelSize = 0.022f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
+        x += 1.56f;
+    }
     Button3D({.name = "sttingClose",
               .label = "X",
               .position = {2.85f, 1.85f, -0.15f},
               .size = {0.7f, 0.7f, 0.2f},
               .face = frontend::kRed,
               .labelSize = 0.12f,
-              .focusOrder = 30,
+              .focusOrder = 40,
               .backKey = true,
               .parent = &pop->transform()});
     pop->SetActive(false);
