@@ -47,6 +47,8 @@ Race down an endless chain of themed track segments, swipe between three lanes, 
 collect coins, keys and items, fly with a booster and revive with keys.
 Arrow keys or WASD swipe (left, right, up = jump, down = roll); a mouse drag swipes too.
 Escape is the back key, F11 toggles fullscreen.
+The menu's settings panel holds the volumes, fullscreen, reduced motion, a colour-blind-safe
+palette, text size and the swipe keys; left alone for 30 s, the menu plays a demo run.
 Without a display the game runs headless.
 .SH OPTIONS
 ${options}.SH FILES
