@@ -25,7 +25,12 @@ TEST(AppExecutable, AStartWithoutASoundDeviceIsQuietAndSaysSoOnce) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display for a windowed start";
     platformtest::TempFolder tmp;
     const std::filesystem::path exe = std::filesystem::path(LANERUSH_BINARY_DIR) / "lanerush";
-    const std::string run = exe.string() + " --frames 5 --scene SM3DLevel-1Change --data-dir " +
+    // The sound libraries' probe keeps a runtime folder: in the test's folder, not the system's
+    // temporary one (without XDG_RUNTIME_DIR it would be /tmp/pulse-*).
+    std::filesystem::create_directory(tmp / "run");
+    std::filesystem::permissions(tmp / "run", std::filesystem::perms::owner_all);
+    const std::string run = "XDG_RUNTIME_DIR=" + (tmp / "run").string() + " " + exe.string() +
+                            " --frames 5 --scene SM3DLevel-1Change --data-dir " +
                             (tmp / "data").string() + " --log " + (tmp / "game.log").string() +
                             " > " + (tmp / "out.txt").string() + " 2> " +
                             (tmp / "err.txt").string();
