@@ -32,6 +32,7 @@
 #include "run/TrackThemes.h"
 #include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/fx/RunJuice.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/track/CoinSpinWindow.h"
 #include "run/track/ThemeSky.h"
@@ -108,6 +109,8 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     for (int i = 0; i < ::run::track::kSegmentCount; ++i)
         sky->segmentSky.push_back(i == ::run::track::kFlightSegment ? book.flight().sky
                                                                     : book.theme(i / 2 + 1).sky);
+    // Before the follow: the effects take their shake off the camera before it moves on.
+    cam->AddComponent<::run::fx::RunJuice>()->camera = camera;
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
