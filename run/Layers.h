@@ -40,6 +40,9 @@ inline constexpr int kDoorSensorLayer = 15;
 inline constexpr int kCoinCheckLayer = 16;
 inline constexpr int kHelpProbeLayer = 17;
 
+// A drawing layer, not a physics one: the sky's backdrop, drawn only by the sky camera.
+inline constexpr int kSkyLayer = 30;
+
 // Sets the layer collision matrix above on the current physics world.
 void SetRunCollisionMatrix();
 

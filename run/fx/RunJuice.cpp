@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kBoostEase = 3.f;  // share of the booster's gap closed per second (exp.)
 constexpr float kFlashAlpha = 0.45f;
-constexpr float kTrailRate = 90.f;  // trail particles per second
+constexpr float kTrailRate = 240.f;  // trail particles per second
 
 engine::Color BurstColor(RunFx::Burst kind) {
     switch (kind) {
@@ -99,17 +99,13 @@ void RunJuice::build() {
     // Trail: slow dots left behind where the runner passed, shrinking out of sight.
     engine::ParticleSystem* t = MakeEmitter("SpeedTrail");
     t->transform().setEulerAngles({180, 0, 0});
-    t->startLifetime = 0.35f;
+    t->startLifetime = 0.3f;
     t->startSpeed = 1.5f;
-    t->startSize = 0.55f;
+    t->startSize = 0.45f;
     t->coneAngle = 20.f;
     t->maxParticles = 120;
     t->blend = engine::BlendMode::Transparent;
     trail_ = t;
-    if (PlyerMStright* runner = PlyerMStright::playerStraight.get())
-        trailColor = ShirtColor(runner->myplayer.get(), trailColor);
-    t->startColor = trailColor;
-    t->endColor = {trailColor.r, trailColor.g, trailColor.b, 0.f};
     if (camera) {
         lines_.Build(&camera->gameObject(), 28);
         // The flash: a see-through quad just past the near plane, wider than any view.
@@ -189,6 +185,13 @@ void RunJuice::watchRunner(float dt) {
         const float speed = runner->ForwardSpeed();
         const engine::Vector3 body = runner->myplayer->transform().position();
         followRunner(body, {0, 0, running ? speed : 0.f});
+        if (trail_ && !trailColoured_) {
+            // The player's character is known once the track builder has picked it.
+            trailColor = ShirtColor(runner->myplayer.get(), trailColor);
+            trail_->startColor = trailColor;
+            trail_->endColor = {trailColor.r, trailColor.g, trailColor.b, 0.f};
+            trailColoured_ = true;
+        }
         if (trail_) {
             const bool fast = running && speed >= run::track::kTopRunSpeed - 0.01f;
             if (fast && !trail_->isEmitting()) trail_->Play();

@@ -78,6 +78,7 @@ class RunJuice final : public RunFx {
     float shakeLeft_ = 0.f, flashLeft_ = 0.f, shakeClock_ = 0.f;
     engine::Vector3 shake_{0, 0, 0};
     bool wasDead_ = false;
+    bool trailColoured_ = false;
     engine::Ref<engine::ParticleSystem> sparkles_, trail_;
     engine::Ref<engine::GameObject> flash_;
     SpeedLines lines_;

@@ -49,6 +49,7 @@
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
+#include "scenes/run/Sky.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
@@ -105,10 +106,15 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     sky->camera = camera;
     sky->settings = fog;
     sky->startSky = book.theme(1).sky;
+    sky->startZenith = book.theme(1).skyTop;
     sky->segmentLength = kSegmentLength;
-    for (int i = 0; i < ::run::track::kSegmentCount; ++i)
-        sky->segmentSky.push_back(i == ::run::track::kFlightSegment ? book.flight().sky
-                                                                    : book.theme(i / 2 + 1).sky);
+    for (int i = 0; i < ::run::track::kSegmentCount; ++i) {
+        const auto& style =
+            i == ::run::track::kFlightSegment ? book.flight() : book.theme(i / 2 + 1);
+        sky->segmentSky.push_back(style.sky);
+        sky->segmentZenith.push_back(style.skyTop);
+    }
+    BuildSkyBackdrop(cam, *camera, *sky);
     // Before the follow: the effects take their shake off the camera before it moves on.
     cam->AddComponent<::run::fx::RunJuice>()->camera = camera;
     auto* follow = cam->AddComponent<SmoothFollowCs>();

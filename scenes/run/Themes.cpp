@@ -44,6 +44,7 @@ ThemeStyle City() {
     ThemeStyle t;
     t.name = "City";
     t.sky = {0.56f, 0.74f, 0.92f};
+    t.skyTop = {0.22f, 0.45f, 0.82f};
     t.road = Lit({0.27f, 0.27f, 0.30f});
     t.verge = Lit({0.62f, 0.62f, 0.60f});
     t.marking = Lit({0.95f, 0.95f, 0.92f});
@@ -92,6 +93,7 @@ ThemeStyle Forest() {
     ThemeStyle t;
     t.name = "Forest";
     t.sky = {0.62f, 0.82f, 0.78f};
+    t.skyTop = {0.30f, 0.58f, 0.80f};
     t.road = Lit({0.47f, 0.35f, 0.22f});
     t.verge = Lit({0.30f, 0.55f, 0.25f});
     t.marking = Lit({0.56f, 0.43f, 0.28f});
@@ -136,6 +138,7 @@ ThemeStyle Desert() {
     ThemeStyle t;
     t.name = "Desert";
     t.sky = {0.96f, 0.82f, 0.62f};
+    t.skyTop = {0.40f, 0.44f, 0.74f};
     t.road = Lit({0.87f, 0.75f, 0.52f});
     t.verge = Lit({0.80f, 0.65f, 0.42f});
     t.marking = Lit({0.74f, 0.60f, 0.40f});
@@ -175,6 +178,7 @@ ThemeStyle Snow() {
     ThemeStyle t;
     t.name = "Snow";
     t.sky = {0.80f, 0.87f, 0.96f};
+    t.skyTop = {0.45f, 0.62f, 0.88f};
     t.road = Lit({0.93f, 0.95f, 0.98f});
     t.verge = Lit({0.84f, 0.89f, 0.97f});
     t.marking = Lit({0.58f, 0.76f, 0.95f});
@@ -222,6 +226,7 @@ ThemeStyle Beach() {
     ThemeStyle t;
     t.name = "Beach";
     t.sky = {0.45f, 0.78f, 1.f};
+    t.skyTop = {0.12f, 0.42f, 0.90f};
     t.road = Lit({0.96f, 0.89f, 0.68f});
     t.verge = Lit({0.15f, 0.62f, 0.78f});
     t.marking = Lit({1.f, 1.f, 1.f});
@@ -269,6 +274,7 @@ ThemeStyle Neon() {
     ThemeStyle t;
     t.name = "Neon";
     t.sky = {0.10f, 0.05f, 0.18f};
+    t.skyTop = {0.01f, 0.01f, 0.05f};
     t.road = Lit({0.08f, 0.08f, 0.12f});
     t.verge = Lit({0.05f, 0.04f, 0.08f});
     t.marking = Unlit({0.1f, 0.95f, 1.f});
@@ -309,6 +315,7 @@ ThemeStyle Candy() {
     ThemeStyle t;
     t.name = "Candy";
     t.sky = {1.f, 0.84f, 0.93f};
+    t.skyTop = {0.72f, 0.56f, 0.95f};
     t.road = Lit({0.98f, 0.68f, 0.80f});
     t.verge = Lit({0.70f, 0.95f, 0.80f});
     t.marking = Lit({1.f, 1.f, 1.f});
@@ -356,6 +363,7 @@ ThemeStyle WaterPark() {
     ThemeStyle t;
     t.name = "WaterPark";
     t.sky = {0.55f, 0.85f, 1.f};
+    t.skyTop = {0.20f, 0.55f, 0.95f};
     t.road = Lit({0.74f, 0.90f, 0.92f});
     t.verge = Lit({0.92f, 0.86f, 0.74f});
     t.marking = Lit({0.2f, 0.5f, 0.9f});
@@ -403,6 +411,7 @@ ThemeStyle Temple() {
     ThemeStyle t;
     t.name = "Temple";
     t.sky = {0.70f, 0.80f, 0.62f};
+    t.skyTop = {0.42f, 0.56f, 0.72f};
     t.road = Lit({0.62f, 0.58f, 0.50f});
     t.verge = Lit({0.25f, 0.42f, 0.20f});
     t.marking = Lit({0.50f, 0.46f, 0.40f});
@@ -446,6 +455,7 @@ ThemeStyle Flight() {
     ThemeStyle t;
     t.name = "Sky";
     t.sky = {0.70f, 0.85f, 1.f};
+    t.skyTop = {0.32f, 0.56f, 0.95f};
     t.road = Lit({0.95f, 0.97f, 1.f});
     t.verge = Lit({0.85f, 0.92f, 1.f});
     t.marking = Unlit({1.f, 0.85f, 0.3f});

@@ -140,6 +140,10 @@ TEST_F(RunJuiceTest, TrailStreamsOnlyAtTopSpeed) {
     runner->PlayerVelocity = run::track::kTopRunSpeed;
     Frames(10);
     EXPECT_TRUE(juice->trailOn());
+    // In the colour of the character's shirt (character 1's is red).
+    const engine::Color c = juice->trailColor;
+    EXPECT_GT(c.r, 0.6f);
+    EXPECT_LT(c.g, 0.3f);
     runner->StopRun = true;  // halted: no trail, whatever the speed
     Frames(2);
     EXPECT_FALSE(juice->trailOn());
