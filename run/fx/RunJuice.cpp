@@ -122,6 +122,7 @@ void RunJuice::build() {
         flash_ = f;
     }
     labels_.Build(4);
+    shadow_.Build();
 }
 
 void RunJuice::burst(Burst kind) {
@@ -199,6 +200,7 @@ void RunJuice::watchRunner(float dt) {
             trail_->emissionRate = kTrailRate;
         }
         labels_.Update(dt, body);
+        shadow_.Update(body);
     }
     shakeLeft_ = std::max(0.f, shakeLeft_ - dt);
     flashLeft_ = std::max(0.f, flashLeft_ - dt);

@@ -7,6 +7,7 @@
 //   booster    streaks rush past the camera and its field of view widens by `fovKick` degrees,
 //              easing in and out with the flight
 //   top speed  a trail of the character's colour streams behind the runner
+//   always     a soft shadow on the ground under the runner, smaller and fainter as it rises
 //   death      the camera shakes for `shakeSeconds` and the screen flashes red
 // With reduced motion (the setting "accessibility.reducedMotion") there is no shake, flash or
 // field-of-view kick; sparkles, labels, streaks and the trail stay.
@@ -19,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "run/RunFx.h"
+#include "run/fx/BlobShadow.h"
 #include "run/fx/PopLabels.h"
 #include "run/fx/SpeedLines.h"
 
@@ -64,6 +66,7 @@ class RunJuice final : public RunFx {
     const engine::ParticleSystem* sparkles() const { return sparkles_.get(); }
     const SpeedLines& speedLines() const { return lines_; }
     const PopLabels& labels() const { return labels_; }
+    const BlobShadow& shadow() const { return shadow_; }
 
   private:
     void build();
@@ -83,6 +86,7 @@ class RunJuice final : public RunFx {
     engine::Ref<engine::GameObject> flash_;
     SpeedLines lines_;
     PopLabels labels_;
+    BlobShadow shadow_;
 };
 
 }  // namespace run::fx

@@ -4,6 +4,8 @@
 // at all in a run whose renderer draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -149,6 +151,27 @@ TEST_F(RunJuiceTest, TrailStreamsOnlyAtTopSpeed) {
     EXPECT_FALSE(juice->trailOn());
 }
 
+TEST_F(RunJuiceTest, TheShadowLiesOnTheRoadUnderTheBodyAndFadesAsItJumps) {
+    RunJuice* juice = Juice();
+    Frames(2);
+    ASSERT_TRUE(juice->shadow().shown());
+    const engine::Vector3 body = runner->myplayer->transform().position();
+    const engine::Vector3 at = juice->shadow().position();
+    EXPECT_NEAR(at.x, body.x, 1e-3f);
+    EXPECT_NEAR(at.z, body.z, 1e-3f);
+    EXPECT_NEAR(at.y, 0.04f, 0.03f);  // just over the road's top at 0
+    const float standing = juice->shadow().alpha();
+    EXPECT_GT(standing, 0.3f);
+    runner->Jump();
+    float lowest = standing;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, juice->shadow().alpha());
+        EXPECT_NEAR(juice->shadow().position().y, 0.04f, 0.03f);  // it stays on the road
+    }
+    EXPECT_LT(lowest, standing - 0.05f);
+}
+
 TEST_F(RunJuiceTest, ARunThatDrawsNothingHasNoEffects) {
     RunJuice* juice = Juice(false);
     EXPECT_FALSE(juice->active());
@@ -161,6 +184,7 @@ TEST_F(RunJuiceTest, ARunThatDrawsNothingHasNoEffects) {
     EXPECT_FLOAT_EQ(cam->fieldOfView, 60.f);
     EXPECT_EQ(engine::GameObject::Find("SpeedLine"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("PopLabel"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("RunnerShadow"), nullptr);
 }
 
 }  // namespace
