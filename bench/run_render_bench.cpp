@@ -1,10 +1,10 @@
-// Drawing cost of the run: one whole frame of "Game_Single_New" two minutes into a run at top
-// speed, the autoplay bot playing, drawn by the offscreen GL back end (EGL; Mesa's llvmpipe here,
+// Drawing cost of the run: one whole frame of "Game_Single_New" at top speed, the autoplay bot playing, drawn by the offscreen GL back end (EGL; Mesa's llvmpipe here,
 // so the figure is CPU time of the engine and the software rasteriser together) at 1280 x 720 and
-// 1920 x 1080, with every effect of the run (gradient sky, pickup bursts, trail, streaks) on.
+// 1920 x 1080 (top speed, 20 s into the run), with every effect of the run (gradient sky, pickup bursts, trail, streaks) on.
 // Goals: at most 8 ms and 12 ms per frame.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "engine/ui/UiLayer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "run/TrackThemes.h"
 #include "run/runner/PlyerMStright.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -76,7 +77,13 @@ void BM_RunFrameDrawn(benchmark::State& state) {
     }
     run.eng.LoadSceneNow(scenes::run::kSingleRunScene);
     run.bot = bots::InstallAutoplay(run.eng);
-    for (int i = 0; i < static_cast<int>(120.f / kFrame); ++i) run.eng.RunFrame(kFrame);
+    // Twenty seconds in (the chain of segments in full swing), then at the top speed the run
+    // reaches after about two minutes; a drawn warm-up of two whole minutes would take longer
+    // than the measurement.
+    for (int i = 0; i < static_cast<int>(20.f / kFrame); ++i) run.eng.RunFrame(kFrame);
+    if (auto* r = PlyerMStright::playerStraight.get())
+        r->PlayerVelocity = std::max(r->PlayerVelocity, run::track::kTopRunSpeed);
+    for (int i = 0; i < 60; ++i) run.eng.RunFrame(kFrame);
     for (auto _ : state) run.eng.RunFrame(kFrame);
     if (auto* r = PlyerMStright::playerStraight.get()) state.counters["speed"] = r->PlayerVelocity;
     state.counters["batches"] = double(run.renderer->stats().batches);
@@ -90,5 +97,6 @@ BENCHMARK(BM_RunFrameDrawn)
     ->Args({1280, 720})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
     ->UseRealTime();
 BENCHMARK_MAIN();

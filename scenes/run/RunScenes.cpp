@@ -75,7 +75,12 @@ engine::RenderSettings* BuildLightAndSky() {
     sun->intensity = 1.05f;
     GameObject* env = Empty("Environment", nullptr);
     auto* settings = env->AddComponent<engine::RenderSettings>();
-    settings->ambientLight = {0.42f, 0.44f, 0.5f};
+    // Sky-blue light from above, a warm bounce from the road below, and a pale rim that lifts
+    // the runner off the road.
+    settings->ambientLight = {0.44f, 0.47f, 0.55f};
+    settings->hemisphere = true;
+    settings->groundAmbient = {0.3f, 0.27f, 0.24f};
+    settings->rimLight = {0.35f, 0.34f, 0.32f};
     settings->fog = true;
     settings->fogColor = kSky;
     settings->fogStartDistance = 140.f;
