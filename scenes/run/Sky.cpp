@@ -51,14 +51,16 @@ void BuildSkyBackdrop(engine::GameObject* cameraObject, engine::Camera& runCamer
     engine::GameObject* quad = engine::GameObject::Create("SkyBackdrop");
     quad->layer = ::run::kSkyLayer;
     quad->transform().SetParent(&holder->transform(), false);
-    quad->transform().setLocalPosition({0, 0, kBackdropDistance});
-    // Wider and taller than the view (at the widest field of view a booster gives).
-    const float halfHeight = kBackdropDistance * std::tan(0.5f * 80.f * engine::Mathf::Deg2Rad);
-    quad->transform().setLocalScale({halfHeight * 2.f * 2.4f, halfHeight * 2.f, 1.f});
+    // Only the part of the view above the horizon (which sits a little over halfway up: the run
+    // camera looks 12 degrees down): a software rasteriser pays for every blended pixel.
+    const float viewTop =
+        kBackdropDistance * std::tan(0.5f * skyCam->fieldOfView * engine::Mathf::Deg2Rad);
+    const float bottom = 0.14f * viewTop, top = 1.1f * viewTop;
+    quad->transform().setLocalPosition({0, 0.5f * (bottom + top), kBackdropDistance});
+    quad->transform().setLocalScale({viewTop * 2.f * 2.4f, top - bottom, 1.f});
     auto mat = engine::Material::Unlit(sky.startZenith);
     mat->blend = engine::BlendMode::Transparent;
-    // The run camera looks 12 degrees down, which puts the horizon about two thirds up the view.
-    mat->mainTexture = GradientTexture(0.55f);
+    mat->mainTexture = GradientTexture(0.f);
     auto* r = quad->AddComponent<engine::MeshRenderer>(
         engine::Mesh::Primitive(engine::PrimitiveType::Quad), mat);
     sky.skyCamera = skyCam;
