@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/run/SegmentLayout.h"
+#include "scenes/run/Surfaces.h"
 
 namespace scenes::run {
 
@@ -45,8 +46,8 @@ ThemeStyle City() {
     t.name = "City";
     t.sky = {0.56f, 0.74f, 0.92f};
     t.skyTop = {0.22f, 0.45f, 0.82f};
-    t.road = Lit({0.27f, 0.27f, 0.30f});
-    t.verge = Lit({0.62f, 0.62f, 0.60f});
+    t.road = Textured(Lit({0.29f, 0.29f, 0.32f}), Surface::Asphalt, {4, 16});
+    t.verge = Textured(Lit({0.64f, 0.64f, 0.62f}), Surface::Stone, {12, 48});
     t.marking = Lit({0.95f, 0.95f, 0.92f});
     t.edge = Lit({0.80f, 0.80f, 0.78f});
     auto red = Lit({0.85f, 0.15f, 0.12f}), white = Lit({0.96f, 0.96f, 0.96f});
@@ -94,8 +95,8 @@ ThemeStyle Forest() {
     t.name = "Forest";
     t.sky = {0.62f, 0.82f, 0.78f};
     t.skyTop = {0.30f, 0.58f, 0.80f};
-    t.road = Lit({0.47f, 0.35f, 0.22f});
-    t.verge = Lit({0.30f, 0.55f, 0.25f});
+    t.road = Textured(Lit({0.5f, 0.37f, 0.23f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.32f, 0.58f, 0.26f}), Surface::Grass, {10, 40});
     t.marking = Lit({0.56f, 0.43f, 0.28f});
     t.edge = Lit({0.20f, 0.40f, 0.18f});
     auto bark = Lit({0.40f, 0.26f, 0.14f}), cut = Lit({0.78f, 0.62f, 0.40f});
@@ -139,8 +140,8 @@ ThemeStyle Desert() {
     t.name = "Desert";
     t.sky = {0.96f, 0.82f, 0.62f};
     t.skyTop = {0.40f, 0.44f, 0.74f};
-    t.road = Lit({0.87f, 0.75f, 0.52f});
-    t.verge = Lit({0.80f, 0.65f, 0.42f});
+    t.road = Textured(Lit({0.9f, 0.78f, 0.54f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.83f, 0.68f, 0.44f}), Surface::Sand, {8, 32});
     t.marking = Lit({0.74f, 0.60f, 0.40f});
     t.edge = Lit({0.66f, 0.55f, 0.45f});
     auto rock = Lit({0.62f, 0.38f, 0.28f}), wood = Lit({0.55f, 0.38f, 0.20f});
@@ -179,8 +180,8 @@ ThemeStyle Snow() {
     t.name = "Snow";
     t.sky = {0.80f, 0.87f, 0.96f};
     t.skyTop = {0.45f, 0.62f, 0.88f};
-    t.road = Lit({0.93f, 0.95f, 0.98f});
-    t.verge = Lit({0.84f, 0.89f, 0.97f});
+    t.road = Textured(Lit({0.95f, 0.97f, 1.f}), Surface::Snow, {4, 16});
+    t.verge = Textured(Lit({0.86f, 0.91f, 0.99f}), Surface::Snow, {8, 32});
     t.marking = Lit({0.58f, 0.76f, 0.95f});
     t.edge = Lit({0.74f, 0.84f, 0.95f});
     auto ice = Glass({0.60f, 0.85f, 1.0f, 0.8f}), pine = Lit({0.13f, 0.38f, 0.30f});
@@ -227,8 +228,8 @@ ThemeStyle Beach() {
     t.name = "Beach";
     t.sky = {0.45f, 0.78f, 1.f};
     t.skyTop = {0.12f, 0.42f, 0.90f};
-    t.road = Lit({0.96f, 0.89f, 0.68f});
-    t.verge = Lit({0.15f, 0.62f, 0.78f});
+    t.road = Textured(Lit({0.98f, 0.91f, 0.7f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.16f, 0.65f, 0.82f}), Surface::Water, {8, 32});
     t.marking = Lit({1.f, 1.f, 1.f});
     t.edge = Lit({0.82f, 0.73f, 0.55f});
     auto sand = Lit({0.90f, 0.80f, 0.55f}), flag = Lit({0.9f, 0.2f, 0.2f});
@@ -275,7 +276,7 @@ ThemeStyle Neon() {
     t.name = "Neon";
     t.sky = {0.10f, 0.05f, 0.18f};
     t.skyTop = {0.01f, 0.01f, 0.05f};
-    t.road = Lit({0.08f, 0.08f, 0.12f});
+    t.road = Textured(Lit({0.09f, 0.09f, 0.13f}), Surface::Asphalt, {4, 16});
     t.verge = Lit({0.05f, 0.04f, 0.08f});
     t.marking = Unlit({0.1f, 0.95f, 1.f});
     t.edge = Unlit({1.f, 0.2f, 0.8f});
@@ -364,7 +365,7 @@ ThemeStyle WaterPark() {
     t.name = "WaterPark";
     t.sky = {0.55f, 0.85f, 1.f};
     t.skyTop = {0.20f, 0.55f, 0.95f};
-    t.road = Lit({0.74f, 0.90f, 0.92f});
+    t.road = Textured(Lit({0.76f, 0.92f, 0.94f}), Surface::Stone, {6, 24});
     t.verge = Lit({0.92f, 0.86f, 0.74f});
     t.marking = Lit({0.2f, 0.5f, 0.9f});
     t.edge = Lit({1.f, 1.f, 1.f});
@@ -412,8 +413,8 @@ ThemeStyle Temple() {
     t.name = "Temple";
     t.sky = {0.70f, 0.80f, 0.62f};
     t.skyTop = {0.42f, 0.56f, 0.72f};
-    t.road = Lit({0.62f, 0.58f, 0.50f});
-    t.verge = Lit({0.25f, 0.42f, 0.20f});
+    t.road = Textured(Lit({0.65f, 0.6f, 0.52f}), Surface::Stone, {6, 24});
+    t.verge = Textured(Lit({0.27f, 0.45f, 0.21f}), Surface::Grass, {10, 40});
     t.marking = Lit({0.50f, 0.46f, 0.40f});
     t.edge = Lit({0.35f, 0.45f, 0.30f});
     auto stone = Lit({0.70f, 0.66f, 0.56f}), dark = Lit({0.45f, 0.42f, 0.36f});
