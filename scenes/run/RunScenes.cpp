@@ -35,6 +35,7 @@
 #include "run/fx/RunJuice.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/track/CoinSpinWindow.h"
+#include "run/track/TextureDrift.h"
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
@@ -225,6 +226,9 @@ struct Common {
 LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
+    // The sea beside the beach road ripples past.
+    common.fog->gameObject().AddComponent<::run::track::TextureDrift>()->drifts.push_back(
+        {common.book.theme(5).verge, {0.03f, 0.08f}});
     BuildMarkers();
     LoopTrackCs* builder = BuildTrack(common.book, common.kit, common.missions);
     common.builder = builder;
