@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev \
 	xvfb xauth libgl1-mesa-dri python3
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean peers online
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -43,8 +43,24 @@ run: build
 	    --data-dir $(BUILD_DIR)/demo-data --report $(BUILD_DIR)/demo-report.json; \
 	fi
 
+# The local online peers (authentication emulator, realtime-database server) that the online tests
+# start: npm packages pinned in tools/peers/package-lock.json. Node and npm come from Debian when
+# the machine has none.
+peers:
+	@if ! command -v npm >/dev/null 2>&1; then \
+	  if [ "$$(id -u)" = "0" ]; then \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm; \
+	  else echo "Node and npm are missing: sudo apt-get install -y nodejs npm"; exit 1; fi; \
+	fi
+	@cd tools/peers && if [ ! -d node_modules/firebase-tools ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  npm ci --ignore-scripts --no-audit --no-fund; fi
+
+# Starts the peers on free local ports and the game against them, to try every online feature.
+online: build peers
+	@python3 tools/peers/run_online.py --build $(BUILD_DIR)
+
 # Screenshot tests need an X server: without a display the suite runs inside xvfb-run.
-test: build
+test: build peers
 	@cd $(BUILD_DIR) && if [ -n "$$DISPLAY" ]; then \
 	  ctest --output-on-failure -j $(JOBS); \
 	else \

@@ -13,6 +13,10 @@ bool ParseCount(const std::string& text, std::uint64_t& out) {
 }
 }  // namespace
 
+const char* Version() {
+    return LANERUSH_VERSION;
+}
+
 const char* Usage() {
     return "usage: lanerush [options]\n"
            "  --headless              run without a window or sound, at a fixed frame step\n"
@@ -27,8 +31,11 @@ const char* Usage() {
            "  --log FILE              write the debug log to FILE\n"
            "  --report FILE           write a JSON summary to FILE at exit\n"
            "  --config FILE           read settings from FILE\n"
+           "  --record FILE           write a replay of this session to FILE\n"
+           "  --replay FILE           play the session recorded in FILE\n"
            "  --ghost FILE            race against the ghost in FILE (scene \"Game\")\n"
            "  --verbose               print every log line to stderr\n"
+           "  --version               print the version\n"
            "  --help                  show this help\n";
 }
 
@@ -68,6 +75,8 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             out.autoplay = true;
         else if (a == "--verbose")
             out.verbose = true;
+        else if (a == "--version")
+            out.version = true;
         else if (a == "--frames") {
             ok = count(out.frames);
             if (ok && out.frames == 0) {
@@ -94,6 +103,10 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             ok = value(out.reportFile);
         else if (a == "--config")
             ok = value(out.configFile);
+        else if (a == "--record")
+            ok = value(out.recordFile);
+        else if (a == "--replay")
+            ok = value(out.replayFile);
         else if (a == "--ghost")
             ok = value(out.ghostFile);
         else {
@@ -101,6 +114,16 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             return false;
         }
         if (!ok) return false;
+    }
+    // A replay brings its own input; more input on top would make it a different session.
+    if (!out.replayFile.empty() && (!out.inputScript.empty() || out.autoplay)) {
+        error = "--replay plays the recorded input: it cannot be combined with " +
+                std::string(out.autoplay ? "--autoplay" : "--input-script");
+        return false;
+    }
+    if (!out.replayFile.empty() && !out.recordFile.empty()) {
+        error = "--replay and --record cannot be combined";
+        return false;
     }
     return true;
 }

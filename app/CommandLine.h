@@ -27,9 +27,14 @@ struct Options {
     std::string configFile;
     std::string ghostFile;  // a ghost to race against instead of the kept one
     bool verbose = false;
+    bool version = false;
+    std::string recordFile;  // write a replay of this session
+    std::string replayFile;  // play a recorded session back
 };
 
 bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);
 const char* Usage();
+// "lanerush <version>": the build's version, also written into replays.
+const char* Version();
 
 }  // namespace app

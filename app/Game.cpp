@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ReplaySession.h"
+#include "app/UserSettings.h"
 #include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -19,6 +21,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiLayer.h"
+#include "frontend/Accessibility.h"
 #include "frontend/PlayerSettings.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
@@ -27,6 +30,7 @@
 #include "platform/PreferenceFlusher.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QuitSignals.h"
+#include "platform/http/HttpService.h"
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
@@ -64,29 +68,24 @@ struct LogSetup {
     }
 };
 
-// The folder of the running executable (its media/ lies beside it); empty when unknown.
+// The folder of the running executable; empty when unknown.
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
-std::optional<platform::Settings> LoadSettings(const Options& o) {
-    std::optional<platform::Settings> settings = platform::Settings{};
-    if (!o.configFile.empty()) {
-        std::string error;
-        settings = platform::Settings::LoadFile(o.configFile, error);
-        if (!settings) {
-            std::fprintf(stderr, "lanerush: --config: %s\n", error.c_str());
-            return settings;
-        }
-    }
-    // The build puts the splash video in media/ beside the executable; a config file may point
-    // elsewhere.
-    if (!settings->Has("media.splashVideo"))
-        if (const auto folder = ExecutableFolder(); !folder.empty())
-            settings->Set("media.splashVideo", (folder / "media" / "SplashVideo.mp4").string());
-    return settings;
+// The build puts the splash video in media/ beside the executable, an install in
+// share/lanerush/media beside bin/; a config file may point elsewhere.
+void DefaultMediaFolder(platform::Settings& settings) {
+    if (settings.Has("media.splashVideo")) return;
+    const auto folder = ExecutableFolder();
+    if (folder.empty()) return;
+    std::error_code ec;
+    const auto installed = folder.parent_path() / "share" / "lanerush" / "media";
+    const auto media =
+        std::filesystem::is_directory(folder / "media", ec) ? folder / "media" : installed;
+    settings.Set("media.splashVideo", (media / "SplashVideo.mp4").string());
 }
 
 // A script is a few thousand lines; a larger file (or a device such as /dev/zero) is refused
@@ -131,6 +130,8 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     e.AddSubsystem<platform::QuitOnSignal>();
     e.AddSubsystem<engine::PhysicsWorld>();
     e.AddSubsystem<engine::TweenSystem>();
+    // Promotion documents, their pictures, the usage pings and the online services share it.
+    e.AddSubsystem<platform::http::HttpService>();
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
@@ -145,8 +146,10 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
 
 // False (with the reason printed) when the report was asked for and could not be written.
 bool WriteReport(const Options& o, engine::Engine& e, const std::string& exitCause,
-                 double realSeconds, const bots::AutoplayBot* bot) {
+                 double realSeconds, const bots::AutoplayBot* bot,
+                 const std::string& settingsFile) {
     nlohmann::json report;
+    report["settingsFile"] = settingsFile;
     report["frames"] = e.time().frameCount;
     report["time"] = e.time().time;
     report["realTime"] = realSeconds;
@@ -208,6 +211,13 @@ int RunGame(const Options& options) {
         return kUsageStatus;
     }
 
+    // A replay brings its session: seed, scene, length, and a scratch copy of its progress.
+    std::unique_ptr<ReplayPlayback> playback;
+    if (!o.replayFile.empty()) {
+        playback = std::make_unique<ReplayPlayback>();
+        if (!playback->Load(o.replayFile)) return kUsageStatus;
+        playback->Apply(o);
+    }
     const auto folder =
         platform::ResolveDataFolder(o.dataDir, platform::EnvironmentPaths::FromProcess());
     if (!folder || !platform::CreateDataFolder(*folder, error)) {
@@ -216,11 +226,15 @@ int RunGame(const Options& options) {
                      error.c_str());
         return o.dataDir.empty() ? 1 : kUsageStatus;
     }
-    auto settings = LoadSettings(o);
+    auto settings = LoadUserSettings(o.configFile, platform::EnvironmentPaths::FromProcess());
     if (!settings) return kUsageStatus;
+    DefaultMediaFolder(settings->settings);
+    const std::string settingsFile = settings->file;
     bool scriptOk = true;
-    auto script = LoadScript(o, scriptOk);
+    auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
+    std::unique_ptr<ReplayRecorder> recorder;  // reads the progress before the store does
+    if (!o.recordFile.empty()) recorder = std::make_unique<ReplayRecorder>(o, *folder);
 
     // Before the window: SDL then leaves these signals to us.
     platform::QuitSignals signals;
@@ -232,13 +246,17 @@ int RunGame(const Options& options) {
         links = std::make_unique<platform::RecordingLinkOpener>();
     else
         links = std::make_unique<platform::DesktopLinkOpener>();
-    platform::ApplicationServices services(*folder, std::move(*settings), std::move(links));
+    platform::ApplicationServices services(*folder, std::move(settings->settings),
+                                           std::move(links));
+    // A replay plays with the settings it finds and changes none of the player's.
+    if (!playback) services.SetSettingsFile(settings->storeTo);
 
     GSConfig::LoadIds(platform::Application::settings());
     race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
     config.headless = o.headless;
+    config.fixedFrameStep = recorder != nullptr;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
@@ -247,11 +265,13 @@ int RunGame(const Options& options) {
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
+    frontend::Accessibility::Apply();   // the player's text size
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;
     if (o.autoplay) bot = bots::InstallAutoplay(e);
 
+    if (playback) playback->ApplyCharacter();
     if (!o.scene.empty()) {
         if (!e.scenes().Has(o.scene)) {
             std::fprintf(stderr, "lanerush: there is no scene named '%s'\n", o.scene.c_str());
@@ -261,13 +281,16 @@ int RunGame(const Options& options) {
     } else {
         e.LoadSceneNow(0);
     }
+    if (recorder) recorder->Attach(e, engine::SceneManager::GetActiveScene().name);
 
     const auto start = std::chrono::steady_clock::now();
     e.Run(o.frames);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
-    int status = WriteReport(o, e, cause, real, bot.get()) ? 0 : 1;
+    std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
+    if (playback) cause = playback->ExitCause(cause);
+    int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
+    if (recorder && !recorder->Finish(e, cause)) status = 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),

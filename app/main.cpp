@@ -20,5 +20,9 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("lanerush %s\n", app::Version());
+        return 0;
+    }
     return app::RunGame(options);
 }

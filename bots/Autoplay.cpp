@@ -15,6 +15,7 @@
 #include "run/Lanes.h"
 #include "run/Layers.h"
 #include "run/runner/PlyerMStright.h"
+#include "run/runner/Tuning.h"
 
 namespace bots {
 
@@ -327,7 +328,10 @@ void AutoplayBot::seekPickups(engine::InputState& input, const PlyerMStright& r,
     if (engine_.time().time - lastLaneChange_ < kLaneChangeRest || !Unhurried(r)) return;
     if (!flying && !(r.isGround && Settled(r))) return;
     const float range = speed * kPickupLookSeconds;
-    const float y = flying ? r.myplayer->transform().position().y : kPickupHeight;
+    // In flight the scan follows the figure's middle, 1 above its feet.
+    const float y =
+        flying ? r.myplayer->transform().position().y - run::runner::tuning::kBodyPivotHeight + 1.f
+               : kPickupHeight;
     const int lane = r.currentIndex;
     const float here = PickupValue({kLaneX[lane], y, from.z}, range);
     int best = -1;

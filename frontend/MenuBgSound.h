@@ -2,7 +2,9 @@
 //
 // When it first runs it becomes the class-level `mee` and survives scene loads; PlaySound() and
 // StopSound() start and stop its scene-set source `_msound` (clip, loop and volume are the
-// source's). The game creates one in its lifetime; the mute button does not reach it.
+// source's). The game creates one in its lifetime. The mute button does not reach it itself; its
+// source plays in the music mix group, where the player's music volume and a stored mute do
+// (frontend/PlayerSettings.h).
 #pragma once
 
 #include "engine/core/Behaviour.h"

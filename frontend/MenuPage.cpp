@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "frontend/Accessibility.h"
 #include "frontend/Loading.h"
 #include "frontend/MenuLinks.h"
 #include "frontend/PageLinks.h"
@@ -108,7 +109,8 @@ void MenuPage::animateAllButtons() {
 }
 
 void MenuPage::titleEffect() {
-    if (sky)
+    // Reduced motion: the sky stands still.
+    if (sky && !frontend::Accessibility::ReducedMotion())
         Tween::RotateLocalTo(sky.get(), Axes{.z = 7.f})
             .Time(4)
             .Ease(EaseType::Linear)
@@ -171,7 +173,10 @@ void MenuPage::OnButtonHit(std::string_view name) {
         showSettings = !showSettings;
     }
     if (name == "ach") engine::Debug::Log("achiement show request");
-    if (name == "ledd") engine::Debug::Log("leaderboard request");
+    if (name == "ledd") {
+        engine::Debug::Log("leaderboard request");
+        engine::SceneManager::LoadScene("Leaderboard");
+    }
     engine::Debug::Log("hit on ", name);
     if (name == "sttingClose") {
         playClick();

@@ -1,12 +1,11 @@
 #include "frontend/SettingButton.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
-#include "frontend/BGSoundManager.h"
-#include "frontend/SoundManager.h"
-#include "frontend/mute.h"
-#include "platform/PlayerPrefs.h"
+#include "frontend/Accessibility.h"
 
 namespace frontend {
 
@@ -23,18 +22,25 @@ Setting SettingOf(SettingButton::Kind kind) {
     }
 }
 
-void ToggleMute() {
-    mute::mute1 = !PlayerSettings::Muted();
-    platform::PlayerPrefs::SetString("isMuted", mute::mute1 ? "True" : "False");
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetIsMute(mute::mute1);
-    if (BGSoundManager* music = BGSoundManager::Instance()) music->SetIsMute(mute::mute1);
-    PlayerSettings::Apply();
+// The accessibility choice of a kind, if it is one.
+std::optional<Access> AccessOf(SettingButton::Kind kind) {
+    switch (kind) {
+        case SettingButton::Kind::ReducedMotion:
+            return Access::ReducedMotion;
+        case SettingButton::Kind::Palette:
+            return Access::Palette;
+        case SettingButton::Kind::TextSize:
+            return Access::TextSize;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
 
 std::string SettingButton::Caption() const {
     if (kind == Kind::Mute) return PlayerSettings::Muted() ? "SOUND OFF" : "SOUND ON";
+    if (const auto access = AccessOf(kind)) return Accessibility::Caption(*access);
     return PlayerSettings::Caption(SettingOf(kind));
 }
 
@@ -43,8 +49,13 @@ void SettingButton::Start() {
 }
 
 void SettingButton::OnMouseDown() {
+    // The mute kind sits behind the object's `mute` button, which has flipped and stored the flag
+    // by now (a press reaches an object's behaviours in the order they were added): only the mix
+    // is left to follow it.
     if (kind == Kind::Mute)
-        ToggleMute();
+        PlayerSettings::Apply();
+    else if (const auto access = AccessOf(kind))
+        Accessibility::Step(*access);
     else
         PlayerSettings::Step(SettingOf(kind));
     ShowCaption();

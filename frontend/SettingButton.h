@@ -1,12 +1,13 @@
 // SettingButton — a button of the menu's settings row: music volume, effects volume, fullscreen,
-// or the mute toggle.
+// the accessibility choices (reduced motion, palette, text size: frontend/Accessibility.h), or the
+// caption and mix of the mute button.
 //
 // On a press on its collider (a tap, a click, or Enter on the focus ring, which presses through the
 // same ray) it moves its setting one step (PlayerSettings::Step), which stores and applies it at
 // once, and writes the new caption into its label (the TextMesh on the child named `label`). The
-// mute kind inverts `mute::mute1`, stores "True" / "False" under "isMuted" and hands the flag to
-// the effect pool and the run music, as the mute button does; PlayerSettings then silences the
-// whole mix while the stored flag is set.
+// mute kind goes on an object after its `mute` button (frontend/mute.h), which flips, stores and
+// hands out the flag itself; this one then only applies the mix (PlayerSettings::Apply silences
+// both groups while the stored flag is set) and shows "SOUND ON" / "SOUND OFF".
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ namespace frontend {
 
 class SettingButton : public engine::Behaviour {
   public:
-    enum class Kind { Music, Effects, Fullscreen, Mute };
+    enum class Kind { Music, Effects, Fullscreen, Mute, ReducedMotion, Palette, TextSize };
 
     Kind kind = Kind::Music;
     std::string label;  // name of the child object that carries the caption

@@ -1,15 +1,14 @@
 #include "frontend/WelcomePageHandler.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "frontend/MenuLinks.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
-#include "progress/GameEnums.h"
 #include "promo/AdManager.h"
+#include "promo/IAPCallbacksHandler.h"
 #include "promo/PopupLinks.h"
+#include "promo/PopupMotion.h"
 
 namespace {
 
@@ -45,19 +44,16 @@ void WelcomePageHandler::Close() {
 void WelcomePageHandler::Open() {
     engine::Debug::LogError("----------- welcomegift open");
     gameObject().SetActive(true);
-    if (!PopUp) return;
-    // The popups' common slide-in: down from 1000 above into place, springing.
-    PopUp->transform().setLocalPosition({0, 0, 0});
-    engine::Tween::MoveLocalFrom(PopUp.get(), engine::Axes{.y = 1000.f})
-        .Time(0.4f)
-        .Ease(engine::EaseType::Spring)
-        .Start();
+    promo::SlideIn(PopUp.get());
 }
 
 void WelcomePageHandler::claimBtnClick() {
-    if (WelcomeGiftReward > 0)
-        platform::PlayerPrefs::SetInt(
-            GameEnums::Coins, platform::PlayerPrefs::GetInt(GameEnums::Coins) + WelcomeGiftReward);
+    // The controller's gift (config file, then the promotion document), else the page's own.
+    const int coins =
+        AdManager::instance ? AdManager::instance->WelcomeGiftReward : WelcomeGiftReward;
+    if (coins > 0)
+        IAPCallbacksHandler::AddCoins(coins, AdManager::RewardDescType::WelcomeGift,
+                                      AdManager::RewardType::WelcomeGift);
     if (ClaimBtn)
         if (auto* button = ClaimBtn->GetComponent<engine::Selectable>())
             button->interactable = false;

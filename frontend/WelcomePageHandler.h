@@ -3,8 +3,8 @@
 // The page accepts itself when it is first created: it stores "IsGotWelcomeGift" = "true" and
 // closes, and closing hands the start-up on to the menu (AdManager::LoadFirstScene). So the first
 // start goes on to the menu at once and later starts never open the page. Open() shows it with the
-// popup slide-in; claimBtnClick() credits the controller's welcome gift (once the coin rewards of
-// the promotion framework exist, through them; until then straight into "CoinsEarned").
+// popup slide-in; claimBtnClick() credits the controller's welcome gift through the promotion coin
+// rewards (IAPCallbacksHandler::AddCoins), once.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -20,7 +20,7 @@ class WelcomePageHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> PopUp;
     engine::Ref<engine::GameObject> ClaimBtn;
     engine::Ref<engine::GameObject> Desc;
-    int WelcomeGiftReward = 0;  // coins of the gift
+    int WelcomeGiftReward = 0;  // coins of the gift when there is no controller
 
     void Open();
     void Close();

@@ -17,6 +17,7 @@
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
 #include "promo/AdManager.h"
+#include "promo/admanager.h"
 
 using engine::EaseType;
 using engine::Tween;
@@ -83,7 +84,8 @@ void characterSelTween::OnDestroy() {
 }
 
 void characterSelTween::Start() {
-    // The generic interstitial of the advert bridge comes with the promotion framework.
+    // An interstitial as the page opens, when the bridge allows one now (it paces them itself).
+    if (admanager::instance) admanager::instance->ShowGenericVideoAd();
     Tween::Value(&gameObject(), 1.f, 0.f)
         .Time(0.5f)
         .Delay(1)

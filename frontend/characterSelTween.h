@@ -14,6 +14,8 @@
 // the same frame (LateUpdate), so a next or previous press moves the view on its own release.
 // In race mode (`isSinglePlayer` false) play starts the race scene "Game" through the loading
 // scene just as a single run starts "Game_Single_New".
+// When the page first runs it asks the advert bridge for an interstitial (the bridge decides
+// whether one may show now) and reports the page to the session controller.
 #pragma once
 
 #include <memory>

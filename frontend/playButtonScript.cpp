@@ -1,5 +1,7 @@
 #include "frontend/playButtonScript.h"
 
+#include "frontend/Accessibility.h"
+
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -21,6 +23,7 @@ void playButtonScript::Awake() {
 }
 
 void playButtonScript::StartPulse() {
+    if (frontend::Accessibility::ReducedMotion()) return;  // reduced motion: no pulsing
     if (args) args->Start();
     if (args2) args2->Start();
 }

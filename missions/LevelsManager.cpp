@@ -19,6 +19,7 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "promo/AdManager.h"
 
 void LevelsManager::Awake() {
     engine::ClaimSingleton(mee, this);
@@ -32,6 +33,9 @@ void LevelsManager::Awake() {
     if (PopupManager::mee) PopupManager::mee->hideAllPopups();
     MenuPage::isSinglePlayer = true;
     characterSelTween::charSelected = "Player1";
+    if (AdManager::instance)
+        AdManager::instance->RunActions(AdManager::PageType::LvlSelection,
+                                        missionsScript::missionNumber, 0);
 }
 
 bool LevelsManager::missionPopupClosed() const {

@@ -14,8 +14,10 @@
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
 #include "frontend/MenuLinks.h"
+#include "frontend/MenuPage.h"
 #include "frontend/PopupManager.h"
 #include "missions/missionsScript.h"
+#include "online/ResultPost.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
@@ -102,18 +104,46 @@ void levelFail::chooseButtons() {
 
 void levelFail::reportPage() {
     const int storedBest = platform::PlayerPrefs::GetInt(GameEnums::Distance, 0);
-    if (AdManager::instance)
-        AdManager::instance->RunActions(AdManager::PageType::LCPage, levelNum - 1, storedBest);
+    const int level = levelNum - 1;
     ++levelNum;
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    // The run's end first: a completed mission (LC, which may schedule the share popup) or a
+    // fail (LF); then the page itself.
+    const bool completed = missionsScript::completedInRun > 0;
+    missionsScript::completedInRun = 0;
+    ads->RunActions(completed ? AdManager::PageType::LC : AdManager::PageType::LF, level, 0);
+    if (completed)
+        ads->RunActions(AdManager::PageType::LCPage, level, storedBest);
+    else
+        ads->RunActions(AdManager::PageType::LFPage, level, storedBest);
+    offerPopups(level);
+}
+
+// The result page's offers, one after the other: the rating popup for the listed levels, then
+// the watch-video unlock offer, then the more-games strip. Each step waits until the one before
+// released its callback (closed, or nothing to show).
+void levelFail::offerPopups(int level) {
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    ads->ShowRatePopWithCallback(level, [level] {
+        AdManager* controller = AdManager::instance.get();
+        if (!controller) return;
+        controller->CheckUpgradeUnlockPopup(level, [] {
+            if (AdManager::instance) AdManager::instance->ShowLCMoreGames();
+        });
+    });
 }
 
 void levelFail::OnEnable() {
     postRecordIfSignedIn();
 }
 
-// The player's record goes to the realtime database only for a signed-in player. The account
-// controller arrives with the online services; until then nobody is signed in and nothing is sent.
-void levelFail::postRecordIfSignedIn() {}
+// The player's record (name, e-mail, best distance, picture) goes to the realtime database only
+// for a signed-in player; otherwise nothing is sent.
+void levelFail::postRecordIfSignedIn() {
+    online::PostBestDistance(platform::PlayerPrefs::GetInt(GameEnums::Distance, 0));
+}
 
 void levelFail::OnGUI() {
     if (!endedRun.stopped || tempBool) return;
@@ -174,6 +204,8 @@ void levelFail::OnTapped(const std::string& name) {
     } else if (name == "fbSHARE") {
         engine::Debug::Log("TryAgain: share");
     } else if (name == "missions") {
+        // A missions run is a single-player run, whichever mode ended here.
+        MenuPage::isSinglePlayer = true;
         missionsScript::missionsEnabled = true;
         Invoke("gotoToMissions", kPageDelay);
     } else if (name == "Mode") {
@@ -194,7 +226,8 @@ void levelFail::RotateAmount(float currentVal) {
 }
 
 void levelFail::gotoGameSingle() {
-    LoadThroughLoadingScene("Game_Single_New");
+    // After a race, playing again races again.
+    LoadThroughLoadingScene(MenuPage::isSinglePlayer ? "Game_Single_New" : "Game");
 }
 void levelFail::gotoCharSelection() {
     LoadThroughLoadingScene("characterSelection");

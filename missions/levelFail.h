@@ -9,8 +9,12 @@
 // controller (level `levelNum` - 1, which then rises by one per page for the whole program), and
 // acts on the name of the object a tap hits:
 //   "replay" "CharSelection" "home"   through "LoadingScene" to the run, characters, menu, with
-//                                      the fill ring running while the next scene loads
+//                                      the fill ring running while the next scene loads; after a
+//                                      race (race mode) "replay" races again ("Game") and the
+//                                      character page's play leads to a race too
 //   "missions" "Mode"                 to the level selection / game-mode page 0.3 s later
+//                                      ("missions" turns race mode off: a missions run is a
+//                                      single-player run)
 //   "mg"                              the more-games link, the main menu's
 //   "fbSHARE"                         sharing (nothing visible until the promotion controller has
 //                                      its sharing offers)
@@ -113,6 +117,7 @@ class levelFail : public engine::Behaviour {
     void playEntryAnimation();
     void chooseButtons();
     void reportPage();
+    void offerPopups(int level);
     void payout();
     void postRecordIfSignedIn();
     void startFillRing();

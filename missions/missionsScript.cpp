@@ -166,7 +166,10 @@ void missionsScript::updateMissions() {
 
 void missionsScript::nextMission() {
     const int n = missionNumber;
-    if (missions::TrackLive()) starsUpdate();
+    if (missions::TrackLive()) {
+        starsUpdate();
+        ++completedInRun;
+    }
 
     missionsUnlocked = std::max(1, platform::PlayerPrefs::GetInt(GameEnums::missionsUnlocked, 1));
     const int last = std::max(1, totalLEVELS);

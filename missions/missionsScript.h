@@ -51,6 +51,9 @@ class missionsScript : public engine::Behaviour {
     // Highest unlocked mission.
     static inline int missionsUnlocked = 0;
     static inline bool missionPopShowing = false;
+    // Missions finished in the run under way (the HUD zeroes it as a run starts; the result page
+    // reads it to tell a completed mission from a plain fail).
+    static inline int completedInRun = 0;
     // Item kind of every mission (entry n - 1 for mission n; surplus entries 0).
     static inline std::vector<int> powerUpIndexes;
     static void ResetClassState() {
@@ -61,6 +64,7 @@ class missionsScript : public engine::Behaviour {
         totalLEVELS = 0;
         missionsUnlocked = 0;
         missionPopShowing = false;
+        completedInRun = 0;
         powerUpIndexes.clear();
     }
     LR_CLASS_STATE(missionsScript);

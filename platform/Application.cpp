@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "platform/SettingsFile.h"
 
 namespace platform {
 
@@ -82,6 +83,24 @@ bool Application::OpenURL(std::string_view url) {
 NetworkReachability Application::internetReachability() {
     if (gCurrent) return gCurrent->reachability();
     return ReachabilityFromInterfaces(ListNetworkInterfaces());
+}
+
+bool ApplicationServices::ChangeSetting(std::string_view key, nlohmann::json value,
+                                        std::string& error) {
+    settings_.Set(key, value);
+    if (settingsFile_.empty()) return true;
+    return StoreSettingInFile(settingsFile_, key, value, error);
+}
+
+bool Application::ChangeSetting(std::string_view key, nlohmann::json value) {
+    if (!gCurrent) {
+        engine::Debug::LogError("Application.ChangeSetting: no settings are installed");
+        return false;
+    }
+    std::string error;
+    if (gCurrent->ChangeSetting(key, std::move(value), error)) return true;
+    engine::Debug::LogError("Setting ", key, " kept for this session only: ", error);
+    return false;
 }
 
 const Settings& Application::settings() {

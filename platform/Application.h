@@ -39,11 +39,19 @@ class ApplicationServices {
     const Settings& settings() const { return settings_; }
     LinkOpener& linkOpener() { return *linkOpener_; }
     NetworkReachability reachability();
+    // The settings file a change made in the game is written to (empty: changes stay in memory).
+    void SetSettingsFile(std::filesystem::path file) { settingsFile_ = std::move(file); }
+    const std::filesystem::path& settingsFile() const { return settingsFile_; }
+    // Sets one value in memory and, when there is a settings file, in the file (see
+    // SettingsFile.h). False with `error` filled when the file could not take it; the value in
+    // memory is set either way, so the game follows the player's choice for this session.
+    bool ChangeSetting(std::string_view key, nlohmann::json value, std::string& error);
 
   private:
     std::filesystem::path dataFolder_;
     Settings settings_;
     std::unique_ptr<LinkOpener> linkOpener_;
+    std::filesystem::path settingsFile_;
     std::optional<NetworkReachability> reachabilityOverride_;
     ReachabilityProbe probe_;
     ApplicationServices* previous_;
@@ -59,6 +67,9 @@ struct Application {
     // Asks the running engine to stop after the current frame.
     static void Quit();
     static const Settings& settings();
+    // A setting the player changed in the game: kept for the session and stored in the settings
+    // file. False (and logged) when it could not be stored.
+    static bool ChangeSetting(std::string_view key, nlohmann::json value);
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@ namespace platform {
 EnvironmentPaths EnvironmentPaths::FromProcess() {
     EnvironmentPaths env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME")) env.xdgCacheHome = xdg;
     if (const char* home = std::getenv("HOME"); home && *home) {
         env.home = home;
     } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
@@ -26,6 +28,20 @@ std::optional<std::filesystem::path> ResolveDataFolder(std::string_view dataDirF
     if (xdg.is_absolute()) return xdg / kDataFolderName;
     if (env.home.empty()) return std::nullopt;
     return std::filesystem::path(env.home) / ".local" / "share" / kDataFolderName;
+}
+
+std::optional<std::filesystem::path> ResolveConfigFile(const EnvironmentPaths& env) {
+    const std::filesystem::path xdg(env.xdgConfigHome);
+    if (xdg.is_absolute()) return xdg / kDataFolderName / kConfigFileName;
+    if (env.home.empty()) return std::nullopt;
+    return std::filesystem::path(env.home) / ".config" / kDataFolderName / kConfigFileName;
+}
+
+std::optional<std::filesystem::path> ResolveCacheFolder(const EnvironmentPaths& env) {
+    const std::filesystem::path xdg(env.xdgCacheHome);
+    if (xdg.is_absolute()) return xdg / kDataFolderName;
+    if (env.home.empty()) return std::nullopt;
+    return std::filesystem::path(env.home) / ".cache" / kDataFolderName;
 }
 
 bool CreateDataFolder(const std::filesystem::path& folder, std::string& error) {

@@ -2,8 +2,8 @@
 #include "promo/AdManager.h"
 
 #include "engine/core/Log.h"
-#include "platform/HttpClient.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/http/HttpService.h"
 #include "promo/MenuAdPageHandler.h"
 #include "promo/UsagePing.h"
 
@@ -126,10 +126,14 @@ engine::Coroutine AdManager::PassEvent(std::string Buttonref) {
     co_await engine::WaitForSeconds(0);
     const std::string address = promo::UsagePingAddress(PhpEventUrl, Buttonref, GameName);
     if (address.empty()) co_return;  // no endpoint configured: nothing is sent
-    platform::HttpClient* http = platform::HttpClient::Current();
+    platform::http::HttpClient* http = platform::http::HttpService::Client();
     if (!http) co_return;
     // Whatever the outcome, the request is released; a failed ping is never repeated.
-    http->Get({.url = address, .maxBytes = 16 * 1024}, [](const platform::HttpResponse& r) {
-        if (!r.ok()) engine::Debug::Log("usage ping not delivered: ", r.error);
-    });
+    http->Send(platform::http::GetRequest(address, 16 * 1024),
+               [](const platform::http::HttpResponse& r) {
+                   if (!r.ok())
+                       engine::Debug::Log(
+                           "usage ping not delivered: ",
+                           r.error.empty() ? "HTTP status " + std::to_string(r.status) : r.error);
+               });
 }

@@ -162,8 +162,8 @@ class AdManager : public engine::Behaviour {
     void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
     void VideoWatchedSuccessfully(bool isRewarded);
     // Asks the advert bridge for the rewarded video noted by ShowRewardVideo or
-    // ShowRewardVideoWithCallback; a finished video reports VideoWatchedSuccessfully(true) once.
-    // With no video to show, a pending callback hears false.
+    // ShowRewardVideoWithCallback. Each video shown reports VideoWatchedSuccessfully exactly once:
+    // true when it played to its end, false when it was closed early or none could show.
     void PlayRewardedVideo();
     void ShowRatePopWithCallback(int LvlNo, RatePopupCallback callback);
     bool CheckAndDisplayRatePopUp(int LvlNo);

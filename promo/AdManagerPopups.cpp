@@ -49,10 +49,12 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 void AdManager::PlayRewardedVideo() {
     engine::Ref<AdManager> self;
     self = this;
-    const bool shown = promo::ShowRewardedTurn([self] {
-        if (self) self->VideoWatchedSuccessfully(true);
+    const bool shown = promo::ShowRewardedTurn([self](bool earned) {
+        if (self) self->VideoWatchedSuccessfully(earned);
     });
-    if (!shown) Release(RewardSuccessEvent, false);
+    // No video to show: the waiting side hears "not rewarded" (a pending callback, or the noted
+    // kind: the double-coins offer closes, a resume fails the run).
+    if (!shown) VideoWatchedSuccessfully(false);
 }
 
 bool AdManager::CheckAndDisplayRatePopUp(int LvlNo) {

@@ -19,8 +19,8 @@ RewardedShower& rewarded() {
 
 }  // namespace
 
-bool ShowRewardedTurn(std::function<void()> onRewarded) {
-    return rewarded() && rewarded()(std::move(onRewarded));
+bool ShowRewardedTurn(std::function<void(bool earned)> finished) {
+    return rewarded() && rewarded()(std::move(finished));
 }
 
 bool ProvideRewardedShower(RewardedShower show) {

@@ -5,7 +5,7 @@
 // code needs no bridge to run (and tests can watch the turns).
 //
 //   promo::ShowInterstitialTurn(2);   // the bridge's interstitial for network code 2, if any
-//   promo::ShowRewardedTurn([] { pay(); });
+//   promo::ShowRewardedTurn([](bool earned) { if (earned) pay(); });
 #pragma once
 
 #include <functional>
@@ -13,14 +13,15 @@
 namespace promo {
 
 using InterstitialShower = bool (*)(int network);
-// Shows a rewarded video; `onRewarded` runs only once the viewer earned the reward. False when
-// no video could be shown (then `onRewarded` is never called).
-using RewardedShower = bool (*)(std::function<void()> onRewarded);
+// Shows a rewarded video; `finished` hears once whether the viewer earned the reward (true: the
+// video played to its end, false: closed early). False when no video could be shown (then
+// `finished` is never called).
+using RewardedShower = bool (*)(std::function<void(bool earned)> finished);
 
 // True when a registered bridge was asked to show the turn's interstitial.
 bool ShowInterstitialTurn(int network);
 bool ProvideInterstitialShower(InterstitialShower show);
-bool ShowRewardedTurn(std::function<void()> onRewarded);
+bool ShowRewardedTurn(std::function<void(bool earned)> finished);
 bool ProvideRewardedShower(RewardedShower show);
 
 }  // namespace promo

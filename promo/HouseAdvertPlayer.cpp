@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Input.h"
@@ -97,9 +98,15 @@ bool HouseAdvertPlayer::ShowInterstitial() {
 }
 
 bool HouseAdvertPlayer::ShowRewarded(std::function<void()> onEarned) {
+    return ShowRewardedOutcome([onEarned = std::move(onEarned)](bool earned) {
+        if (earned && onEarned) onEarned();
+    });
+}
+
+bool HouseAdvertPlayer::ShowRewardedOutcome(std::function<void(bool earned)> finished) {
     if (kind_ != Kind::None) return false;
     ++rewarded_;
-    onEarned_ = std::move(onEarned);
+    onFinished_ = std::move(finished);
     open(Kind::Rewarded);
     return true;
 }
@@ -142,9 +149,9 @@ void HouseAdvertPlayer::finish(bool earned) {
     Show(overlay_, false);
     engine::Time::SetTimeScale(savedTimeScale_);
     engine::AudioListener::SetVolume(savedVolume_);
-    std::function<void()> action = std::move(onEarned_);
-    onEarned_ = nullptr;
-    if (earned && action) action();
+    // Taken out first: the action may show the next advert.
+    std::function<void(bool)> action = std::exchange(onFinished_, nullptr);
+    if (action) action(earned);
 }
 
 void HouseAdvertPlayer::Update() {

@@ -50,6 +50,9 @@ class HouseAdvertPlayer : public engine::Behaviour {
     // has played to its end, after time and sound are given back.
     bool ShowInterstitial();
     bool ShowRewarded(std::function<void()> onEarned);
+    // The same clip, reporting its outcome either way: `finished(true)` once it played to its end,
+    // `finished(false)` when it was closed early. Called exactly once per clip shown.
+    bool ShowRewardedOutcome(std::function<void(bool earned)> finished);
     // Closes the advert if its close button shows (a rewarded clip may be closed early, earning
     // nothing). False when nothing closed.
     bool Close();
@@ -74,7 +77,7 @@ class HouseAdvertPlayer : public engine::Behaviour {
     float savedVolume_ = 1.f;
     std::size_t nextCard_ = 0;
     int interstitials_ = 0, rewarded_ = 0;
-    std::function<void()> onEarned_;
+    std::function<void(bool)> onFinished_;
 
     engine::Ref<engine::GameObject> overlay_, card_, clip_, closeButton_;
     engine::Ref<engine::Text> line_, countdown_;

@@ -14,6 +14,7 @@ struct Links {
     KindOpener upgrade = nullptr;
     PopupOpener daily = nullptr;
     HudCall hud = nullptr;
+    void (*hideBackBlocker)() = nullptr;
 };
 
 Links& links() {
@@ -44,6 +45,9 @@ bool OpenDailyReward() {
 bool HudReward(HudAction action) {
     return links().hud && links().hud(action);
 }
+void HideResultBackBlocker() {
+    if (links().hideBackBlocker) links().hideBackBlocker();
+}
 
 bool ProvideWelcomePage(PopupOpener open) {
     links().welcome = open;
@@ -68,6 +72,11 @@ bool ProvideDailyReward(PopupOpener open) {
 }
 bool ProvideHudReward(HudCall call) {
     links().hud = call;
+    return true;
+}
+
+bool ProvideResultBackBlocker(void (*hide)()) {
+    links().hideBackBlocker = hide;
     return true;
 }
 

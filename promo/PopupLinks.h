@@ -14,6 +14,7 @@
 //   OpenUpgradeUnlock(kind)   the watch-video offer that unlocks a character (true when it opened)
 //   OpenDailyReward()         the daily reward popup (true when its object exists and opened)
 //   HudReward(action)         the run HUD's answer to a rewarded video (closeKeyPop ...)
+//   HideResultBackBlocker()   hides the result page's back-hit blocker, when a result page lives
 #pragma once
 
 namespace engine {
@@ -36,6 +37,7 @@ bool OpenSharePopup();
 bool OpenUpgradeUnlock(int kind);
 bool OpenDailyReward();
 bool HudReward(HudAction action);
+void HideResultBackBlocker();
 
 // Registration by the popup's side. Each returns true, so a registration can initialise a
 // constant.
@@ -45,5 +47,6 @@ bool ProvideSharePopup(PopupOpener open);
 bool ProvideUpgradeUnlock(KindOpener open);
 bool ProvideDailyReward(PopupOpener open);
 bool ProvideHudReward(HudCall call);
+bool ProvideResultBackBlocker(void (*hide)());
 
 }  // namespace promo

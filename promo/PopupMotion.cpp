@@ -6,12 +6,13 @@
 
 namespace promo {
 
-void SlideIn(engine::GameObject* panel) {
+void SlideIn(engine::GameObject* panel, bool ignoreTimeScale) {
     if (!panel) return;
     panel->transform().setLocalPosition({0, 0, 0});
     engine::Tween::MoveLocalFrom(panel, engine::Axes{.y = 1000.f})
         .Time(0.4f)
         .Ease(engine::EaseType::Spring)
+        .IgnoreTimeScale(ignoreTimeScale)
         .Start();
 }
 

@@ -11,7 +11,8 @@
 
 namespace promo {
 
-void SlideIn(engine::GameObject* panel);
+// `ignoreTimeScale`: the slide also plays while the game is paused (the exit panel in a run).
+void SlideIn(engine::GameObject* panel, bool ignoreTimeScale = false);
 // Stops the object's tweens, sets its scale to 1 and scales it in from 0 (x and y) over `time`
 // seconds after `delay`, with the spring ease.
 void PopInLate(engine::GameObject* obj, float delay, float time, bool ignoreTimeScale = false);

@@ -6,24 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Texture.h"
-#include "platform/HttpClient.h"
-#include "platform/PictureDecoder.h"
+#include "platform/Picture.h"
+#include "platform/http/HttpService.h"
 #include "promo/AdManager.h"
 #include "promo/MoreGamesHandler.h"
-
-namespace {
-
-std::shared_ptr<engine::Texture> ToTexture(platform::Picture pic) {
-    // The decoder gives the top row first, textures want the bottom row first.
-    const std::size_t row = static_cast<std::size_t>(pic.width) * 4;
-    std::vector<std::uint8_t> flipped(pic.rgba.size());
-    for (int y = 0; y < pic.height; ++y)
-        std::copy_n(pic.rgba.begin() + static_cast<std::ptrdiff_t>(row * y), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(row * (pic.height - 1 - y)));
-    return engine::Texture::FromPixels(pic.width, pic.height, std::move(flipped));
-}
-
-}  // namespace
 
 void XMLLoadHandler::Awake() {
     engine::ClaimSingleton(Instance, this);
@@ -58,26 +44,28 @@ engine::Coroutine XMLLoadHandler::load(std::string url, const char* rootName,
         engine::Debug::Log("No Internet Connection to get XML data");
         co_return;
     }
-    platform::HttpClient* http = platform::HttpClient::Current();
+    platform::http::HttpClient* http = platform::http::HttpService::Client();
     if (url.empty() || !http) co_return;  // no promotion host configured
     ++requests_;
     ++inFlight_;
     // Shared with the completion, which may outlive this routine.
     struct Answer {
         bool done = false;
-        platform::HttpResponse r;
+        platform::http::HttpResponse r;
     };
     auto reply = std::make_shared<Answer>();
-    http->Get({.url = url, .maxBytes = kMaxDocumentBytes},
-              [reply](const platform::HttpResponse& r) {
-                  reply->r = r;
-                  reply->done = true;
-              });
+    http->Send(platform::http::GetRequest(url, kMaxDocumentBytes),
+               [reply](const platform::http::HttpResponse& r) {
+                   reply->r = r;
+                   reply->done = true;
+               });
     while (!reply->done) co_await engine::WaitForSeconds(0);  // one frame
     --inFlight_;
-    const platform::HttpResponse& answer = reply->r;
+    const platform::http::HttpResponse& answer = reply->r;
     if (!answer.ok()) {
-        engine::Debug::Log("promotion document not loaded: ", answer.error);
+        engine::Debug::Log(
+            "promotion document not loaded: ",
+            answer.error.empty() ? "HTTP status " + std::to_string(answer.status) : answer.error);
         co_return;
     }
     std::string error;
@@ -125,32 +113,33 @@ void XMLLoadHandler::applyMenuAdverts() {
 }
 
 void XMLLoadHandler::fetchPicture(const std::string& url, bool menuAdvert, std::size_t index) {
-    platform::HttpClient* http = platform::HttpClient::Current();
+    platform::http::HttpClient* http = platform::http::HttpService::Client();
     if (!http || url.empty()) return;
     ++requests_;
     ++inFlight_;
     engine::Ref<XMLLoadHandler> self;
     self = this;
-    http->Get({.url = url, .maxBytes = platform::kMaxPictureBytes},
-              [self, menuAdvert, index](const platform::HttpResponse& r) {
-                  if (!self) return;
-                  --self->inFlight_;
-                  AdManager* ads = AdManager::instance.get();
-                  if (!r.ok() || !ads) return;
-                  std::string error;
-                  const auto* bytes = reinterpret_cast<const std::uint8_t*>(r.body.data());
-                  auto pic = platform::DecodePicture(std::span(bytes, r.body.size()), error);
-                  if (!pic) {
-                      engine::Debug::LogWarning("promotion picture refused: ", error);
-                      return;
-                  }
-                  auto& list = menuAdvert ? ads->MenuAdTextures : ads->MgImgList;
-                  if (index >= list.size()) return;  // a newer document replaced the list
-                  list[index] = ToTexture(std::move(*pic));
-                  if (menuAdvert && ads->CurrentMenuAdIndex == -1)
-                      ads->CurrentMenuAdIndex = static_cast<int>(index);
-                  if (!menuAdvert && MoreGamesHandler::instance)
-                      MoreGamesHandler::instance->CreateMGList(
-                          static_cast<int>(ads->MgLinkToList.size()));
-              });
+    http->Send(platform::http::GetRequest(url, platform::kMaxPictureBytes),
+               [self, url, menuAdvert, index](const platform::http::HttpResponse& r) {
+                   if (!self) return;
+                   --self->inFlight_;
+                   AdManager* ads = AdManager::instance.get();
+                   if (!r.ok() || !ads) return;
+                   const auto* bytes = reinterpret_cast<const std::uint8_t*>(r.body.data());
+                   auto pic = platform::DecodePicture(std::span(bytes, r.body.size()));
+                   if (!pic) {
+                       engine::Debug::LogWarning(
+                           "promotion picture refused (not a PNG or JPEG within ",
+                           platform::kMaxPictureSide, " pixels a side): ", url);
+                       return;
+                   }
+                   auto& list = menuAdvert ? ads->MenuAdTextures : ads->MgImgList;
+                   if (index >= list.size()) return;  // a newer document replaced the list
+                   list[index] = std::move(pic);
+                   if (menuAdvert && ads->CurrentMenuAdIndex == -1)
+                       ads->CurrentMenuAdIndex = static_cast<int>(index);
+                   if (!menuAdvert && MoreGamesHandler::instance)
+                       MoreGamesHandler::instance->CreateMGList(
+                           static_cast<int>(ads->MgLinkToList.size()));
+               });
 }

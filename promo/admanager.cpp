@@ -1,9 +1,29 @@
 #include "promo/admanager.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/Application.h"
+#include "promo/AdManager.h"
+#include "promo/AdvertLinks.h"
+
+namespace {
+
+// The controller's paced turns come here while a bridge lives.
+bool InterstitialTurn(int network) {
+    return admanager::instance && admanager::instance->ShowInterstitialOf(network);
+}
+bool RewardedTurn(std::function<void(bool)> finished) {
+    return admanager::instance && admanager::instance->ShowRewardedOutcome(std::move(finished));
+}
+[[maybe_unused]] const bool kInterstitialProvided =
+    promo::ProvideInterstitialShower(&InterstitialTurn);
+[[maybe_unused]] const bool kRewardedProvided = promo::ProvideRewardedShower(&RewardedTurn);
+
+}  // namespace
 
 admanager* admanager::Instance() {
     if (instance) return instance.get();
@@ -36,17 +56,41 @@ bool admanager::advertShowing() const {
 
 void admanager::ShowGenericVideoAd() {
     if (!advertsEnabled || !player_) return;
+    if (AdManager* controller = AdManager::instance.get()) {
+        // The controller's pacing decides; its turn comes back through ShowInterstitialOf.
+        controller->ShowPacedInterstitial();
+        return;
+    }
     const double now = engine::Time::realtimeSinceStartup();
     if (now - lastInterstitial_ < AdDelay) {
         engine::Debug::Log("admanager: interstitial skipped, the last one was ",
                            static_cast<int>(now - lastInterstitial_), " s ago");
         return;
     }
-    if (player_->ShowInterstitial()) lastInterstitial_ = now;
+    showInterstitialNow();
+}
+
+bool admanager::ShowInterstitialOf(int network) {
+    if (!advertsEnabled || !player_) return false;
+    // Both networks are the house adverts here: whichever the turn's code (2 the first network,
+    // 3 or 4 the second) prefers, the house interstitial shows while either flag is set.
+    if (!AdmobPriorityInter && !SecondPriorityInter) {
+        engine::Debug::Log("admanager: no network set for interstitials (turn for network ",
+                           network, ")");
+        return false;
+    }
+    return showInterstitialNow();
+}
+
+bool admanager::showInterstitialNow() {
+    if (!player_->ShowInterstitial()) return false;
+    lastInterstitial_ = engine::Time::realtimeSinceStartup();
+    return true;
 }
 
 bool admanager::RewardedAvailable() const {
-    return advertsEnabled && player_ && !advertShowing();
+    return advertsEnabled && player_ && !advertShowing() &&
+           (AdmobPriorityRewarded || SecondPriorityRewarded);
 }
 
 void admanager::ShowRewardedVideAdGeneric(std::function<void()> action) {
@@ -55,4 +99,12 @@ void admanager::ShowRewardedVideAdGeneric(std::function<void()> action) {
         return;
     }
     player_->ShowRewarded(std::move(action));
+}
+
+bool admanager::ShowRewardedOutcome(std::function<void(bool earned)> finished) {
+    if (!RewardedAvailable()) {
+        engine::Debug::Log("admanager: no rewarded video ready");
+        return false;
+    }
+    return player_->ShowRewardedOutcome(std::move(finished));
 }

@@ -3,10 +3,20 @@
 //     if (admanager::instance) admanager::instance->ShowGenericVideoAd();
 //     admanager::instance->ShowRewardedVideAdGeneric([this] { CompleteMethod(); });
 //
-// ShowGenericVideoAd() shows an interstitial if one may show now; callers rely on nothing. It keeps
-// at least `AdDelay` seconds (90, unscaled) between two interstitials. ShowRewardedVideAdGeneric()
-// shows a rewarded video; its action runs only after the viewer has earned the reward, never when
-// no video was ready or the video was not completed.
+// ShowGenericVideoAd() shows an interstitial if one may show now; callers rely on nothing. With the
+// session controller present (AdManager) the call takes a paced turn of the controller, so the
+// pages' direct calls obey the same session gate, start delay, gap and rotation as its ShowAd;
+// without it the bridge keeps at least `AdDelay` seconds (90, unscaled) between two interstitials.
+// ShowRewardedVideAdGeneric() shows a rewarded video; its action runs only after the viewer has
+// earned the reward, never when no video was ready or the video was not completed.
+//
+// The controller reaches the bridge through promo/AdvertLinks.h: its ShowAd turn names a network
+// code (2 the first network, 3 or 4 the second) and its rewarded path hears the outcome of the
+// video either way. Choice of network by priority flags: `AdmobPriorityInter` /
+// `AdmobPriorityRewarded` put the first network first, `SecondPriorityInter` /
+// `SecondPriorityRewarded` the second; with neither flag set for a kind nothing of that kind shows.
+// On a desktop both networks are the house adverts, so the flags (first network first by default)
+// only decide whether a kind shows at all.
 //
 // On a desktop the adverts are the game's own (HouseAdvertPlayer). The setting "adverts.enabled"
 // (default true) switches them off: then no interstitial shows, RewardedAvailable() is false (pages
@@ -34,10 +44,16 @@ class admanager : public engine::Behaviour {
     float AdDelay = 90.f;                      // seconds between two interstitials
     std::vector<promo::HouseAdvertCard> reel;  // scene content: the house adverts' cards
     bool advertsEnabled = true;
+    bool AdmobPriorityInter = true, AdmobPriorityRewarded = true;
+    bool SecondPriorityInter = false, SecondPriorityRewarded = false;
 
     void ShowGenericVideoAd();
     void ShowRewardedVideAdGeneric(std::function<void()> action);
     bool RewardedAvailable() const;
+    // The controller's turns (promo/AdvertLinks.h). ShowInterstitialOf(network) is true when an
+    // interstitial showed; ShowRewardedOutcome's `finished` hears once whether it was earned.
+    bool ShowInterstitialOf(int network);
+    bool ShowRewardedOutcome(std::function<void(bool earned)> finished);
 
     promo::HouseAdvertPlayer* player() const { return player_.get(); }
     bool advertShowing() const;
@@ -46,6 +62,7 @@ class admanager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    bool showInterstitialNow();
     engine::Ref<promo::HouseAdvertPlayer> player_;
     double lastInterstitial_ = -1e9;
 };

@@ -22,8 +22,11 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/Counters.h"
 #include "progress/GameEnums.h"
+#include "promo/AdManager.h"
+#include "promo/PopupLinks.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
+#include "race/PelkMultiManager.h"
 #include "run/HelpController.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
@@ -48,6 +51,25 @@ std::shared_ptr<engine::AudioClip> HudMissionSound() {
 }
 [[maybe_unused]] const bool kHudPiecesProvided =
     missions::ProvideHudPieces({&HudCoins, &HudMissionSound});
+
+// The promotion controller's answer to a rewarded video it noted (double coins, resume).
+bool HudRewardAction(promo::HudAction action) {
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (!hud) return false;
+    switch (action) {
+        case promo::HudAction::CloseKeyPop:
+            hud->closeKeyPop();
+            break;
+        case promo::HudAction::ResumeWithFullHealth:
+            hud->ResumeWithFullHealth();
+            break;
+        case promo::HudAction::MakeFail:
+            hud->M_makeFail();
+            break;
+    }
+    return true;
+}
+[[maybe_unused]] const bool kHudRewardProvided = promo::ProvideHudReward(&HudRewardAction);
 
 }  // namespace
 
@@ -86,6 +108,7 @@ void Gui_PlayArea::Awake() {
     engine::Time::SetTimeScale(1.f);
     gui = this;
     missionsScript::CoinsBefore = 0;
+    missionsScript::completedInRun = 0;
     if (engine::GameObject* pause = engine::GameObject::Find("pauseScreen")) pauseBg = pause;
     SetShown(pauseBg.get(), false);
     SetShown(LifesPop.get(), false);
@@ -141,6 +164,14 @@ void Gui_PlayArea::PauseGame() {
 }
 
 void Gui_PlayArea::Update() {
+    // A race ends at the first finish; the ranking board then moves on to the result page, which
+    // pays out this race (and never again the run before it).
+    if (!raceBanked_ && !MenuPage::isSinglePlayer &&
+        PelkMultiManager::MyGameState == PelkMultiManager::GameState::Finished) {
+        raceBanked_ = true;
+        bankRun();
+        levelFail::endedRun.stopped = true;  // the race is over, whoever is still moving
+    }
     PlyerMStright* runner = PlyerMStright::playerStraight.get();
     if (!runner || runner->StopRun) {
         if (MenuPage::isSinglePlayer && runner && !runner->justRestarted) offerRevive();
@@ -162,6 +193,9 @@ void Gui_PlayArea::offerRevive() {
     if (OneShot) {
         OneShot = false;
         InvokeRepeating("RotateAmount", 1.f, 1.f);
+        // The page before a level fail: the controller may take an interstitial turn.
+        if (AdManager::instance)
+            AdManager::instance->RunActions(AdManager::PageType::PreLF, levelFail::levelNum, 0);
     }
 }
 
@@ -181,8 +215,13 @@ void Gui_PlayArea::OnButton(const std::string& name) {
         gamePause = false;
         SetShown(StartKeysPop.get(), false);
     } else if (name == "rewardKey") {
-        // The double-coins video comes through the promotion controller, which is not built yet.
-        engine::Debug::Log("HUD: no double-coins offer without the promotion controller");
+        if (!gamePause) return;
+        // Through the controller: its rewarded path pays the double-coins kind (closeKeyPop)
+        // once, whether the video finished or not.
+        if (AdManager* ads = AdManager::instance.get()) {
+            ads->ShowRewardVideo(0, AdManager::RewardType::DoubleCoins);
+            ads->PlayRewardedVideo();
+        }
     }
 }
 
@@ -217,11 +256,15 @@ void Gui_PlayArea::failRun() {
     CancelInvoke("RotateAmount");
     if (leaving_) return;  // one request is enough; the load happens at the end of the frame
     leaving_ = true;
+    bankRun();
+    PlyerMStright::gototry = true;
+    engine::SceneManager::LoadScene("TryAgain");
+}
+
+void Gui_PlayArea::bankRun() {
     const PlyerMStright* runner = PlyerMStright::playerStraight.get();
     levelFail::endedRun = {runner == nullptr || runner->StopRun, Coins,
                            SmoothFollowCs::distanceTraveled, keysRevives, saveMeLimit};
-    PlyerMStright::gototry = true;
-    engine::SceneManager::LoadScene("TryAgain");
 }
 
 void Gui_PlayArea::ResumeWithFullHealth() {

@@ -16,7 +16,9 @@
 //
 // When the run fails, the HUD copies what the result page needs (the runner stopped, the coins,
 // the distance, the revives by kind) into `levelFail::endedRun`, since the run scene dies with the
-// load, and loads "TryAgain". Leaving the run scene stops the run music.
+// load, and loads "TryAgain". A race has no revive offer: when it ends (the first finish) the HUD
+// copies the same into `endedRun`, and the ranking board loads "TryAgain" after the standings.
+// Leaving the run scene stops the run music.
 //
 // The pause button is drawn by the immediate-mode GUI at (w / 2.2, h × 0.04), w / 10 square; it is
 // absent in a race, while paused, and while the tutorial is on, the runner halted or a mission
@@ -138,7 +140,10 @@ class Gui_PlayArea : public run::RunHud {
   private:
     void offerRevive();
     void failRun();
+    // What the result page needs of the run that just ended, into levelFail::endedRun.
+    void bankRun();
     void closeKeyPopNow();
 
     bool leaving_ = false;
+    bool raceBanked_ = false;
 };

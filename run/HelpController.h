@@ -20,6 +20,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "run/runner/Tuning.h"
 
 namespace engine {
 class Collider;
@@ -45,9 +46,9 @@ class HelpController : public engine::Behaviour {
 
     engine::Ref<engine::GameObject> jumpHelp, rollHelp, rightHelp, leftHelp;  // hint images
     // The object carrying HelpTriggerScript; it rides on the runner's body, `probeAhead` in
-    // front, from the runner's first frame on.
+    // front (1.5 above the road, 12 ahead), from the runner's first frame on.
     engine::Ref<engine::GameObject> helpProbe;
-    engine::Vector3 probeAhead{0, 0.5f, 12.f};
+    engine::Vector3 probeAhead{0, 1.5f - run::runner::tuning::kBodyPivotHeight, 12.f};
     // A caption naming the swipe wanted ("Swipe up to jump!"), shown with its hint.
     engine::Ref<engine::GameObject> hintCaption;
     float val = 0;                               // animated coordinate of the shown hint

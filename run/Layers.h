@@ -38,7 +38,24 @@ inline constexpr int kRoamerLayer = 13;
 inline constexpr int kRoamerZoneLayer = 14;
 inline constexpr int kDoorSensorLayer = 15;
 inline constexpr int kCoinCheckLayer = 16;
-inline constexpr int kHelpProbeLayer = 17;
+inline constexpr int kHelpProbeLayer = 19;
+
+// Every special layer is a layer of its own: two of them on one number would merge their rules
+// (a computer runner's feet meeting the hazards of layer 0, say, and falling at every obstacle).
+inline constexpr int kSpecialLayers[] = {
+    kRunnerFeetLayer, kGroundLayer,     kRacerFeetLayer, kSensorLayer,
+    kKillProbeLayer,  kWaterLayer,      kPickupLayer,    kRoamerLayer,
+    kRoamerZoneLayer, kDoorSensorLayer, kCoinCheckLayer, kHelpProbeLayer,
+};
+consteval bool SpecialLayersDistinct() {
+    for (int layer : kSpecialLayers) {
+        int same = 0;
+        for (int other : kSpecialLayers) same += other == layer ? 1 : 0;
+        if (layer <= 0 || layer >= 32 || same != 1) return false;
+    }
+    return true;
+}
+static_assert(SpecialLayersDistinct(), "two special physics layers share a number");
 
 // A drawing layer, not a physics one: the sky's backdrop, drawn only by the sky camera.
 inline constexpr int kSkyLayer = 30;

@@ -1,5 +1,6 @@
 #include "scenes/PageKit.h"
 
+#include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -49,6 +50,7 @@ GameObject* Button(const std::string& name, const std::string& label, const Vect
                    const Vector3& size, const Color& face) {
     GameObject* root = Child(name, nullptr, position);
     root->AddComponent<engine::BoxCollider>()->setSize(size);
+    root->AddComponent<engine::Focusable>();  // keys and the pad walk the buttons as created
     Box(name + "Face", {0, 0, 0}, size, face, &root->transform());
     Box(name + "Rim", {0, 0, 0.1f}, size + Vector3{0.3f, 0.3f, 0}, Color{0.95f, 0.95f, 0.9f},
         &root->transform());
@@ -70,6 +72,7 @@ GameObject* RoundButton(const std::string& name, media::Pic picture, const Vecto
                         float diameter) {
     GameObject* root = Child(name, nullptr, position);
     root->AddComponent<engine::BoxCollider>()->setSize({diameter, diameter, 0.4f});
+    root->AddComponent<engine::Focusable>();
     Sprite(name + "Face", picture, {0, 0, -0.25f}, diameter, &root->transform());
     return root;
 }

@@ -1,6 +1,7 @@
 // PageKit — the pieces the 3D pages are built from, in one look: boxes, text, pressable buttons
 // and round picture buttons, with a camera and a light. Pages pick buttons by the name of the
-// object their ray hits, so every button's named root carries the collider.
+// object their ray hits, so every button's named root carries the collider; it is a stop of the
+// keys' focus ring too, walked in the order the buttons were made.
 //
 //     GameObject* play = page::Button("replay", "Play Again", {0, -3, 0}, {6, 1.6f, 0.6f}, green);
 //     page::RoundButton("home", media::Pic::Home, {-4, -5, 0}, 1.3f);

@@ -17,7 +17,7 @@ inline constexpr int kLevelSelection = 7;
 inline constexpr int kSelectGameMode = 8;
 inline constexpr int kStorePage = 9;
 inline constexpr int kLevelChange = 10;  // the small scene a screen transition fades to
+inline constexpr int kLeaderboard = 12;
 inline constexpr int kRenderDemo = 20;
-
 
 }  // namespace scenes

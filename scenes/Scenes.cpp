@@ -5,6 +5,7 @@
 
 #include "bots/RunReport.h"
 #include "engine/core/Engine.h"
+#include "promo/OnlineHooks.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/boot/LoadingScene.h"
 #include "scenes/boot/Services.h"
@@ -15,6 +16,7 @@
 #include "scenes/frontend/StoreScene.h"
 #include "scenes/missions/LevelSelectionScene.h"
 #include "scenes/missions/TryAgainScene.h"
+#include "scenes/online/LeaderboardScene.h"
 #include "scenes/race/GameModeScene.h"
 #include "scenes/run/Characters.h"
 #include "scenes/run/RunScenes.h"
@@ -33,6 +35,8 @@ void RegisterAll(engine::Engine& engine) {
     RegisterGameModeScene(sm);
     RegisterLevelSelectionScene(sm);
     RegisterTryAgainScene(sm);
+    online::RegisterLeaderboardScene(sm);
+    promo::ProvideOnlineHooks();
     RegisterRenderDemoScene(sm, kRenderDemo);
     run::RegisterCharacterTemplates(engine.resources());
 }

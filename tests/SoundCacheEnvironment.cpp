@@ -1,6 +1,8 @@
 // Every test process keeps the sound cache in a folder of its own under the build tree and removes
-// it at the end, so no test reads or fills the user's real cache. Processes a test starts (the game
-// executable, a death-test child) inherit the folder and leave its removal to the test.
+// it at the end, so no test reads or fills the user's real cache; the config folder the game reads
+// without --config lies inside it too, so no test reads the user's settings. Processes a test
+// starts (the game executable, a death-test child) inherit the folder and leave its removal to the
+// test.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,6 +25,7 @@ class SoundCacheFolder final : public ::testing::Environment {
         folder_ = fs::path(LANERUSH_BINARY_DIR) / "test-output" /
                   ("sound-cache-" + std::to_string(::getpid()));
         ::setenv("XDG_CACHE_HOME", folder_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         ::setenv(kOwnedMark, folder_.c_str(), 1);
     }
     void TearDown() override {

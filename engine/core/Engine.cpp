@@ -76,7 +76,11 @@ void Engine::pollInput() {
     if (script_ && script_->Deliver(time_.frameCount, input_,
                                     {float(window_->width()), float(window_->height())}))
         RequestQuit("input script");
-    if (inputHook_) inputHook_(input_);
+    if (inputHook_) {
+        input_.MuteListener(true);  // a bot's input is its own again on a replay
+        inputHook_(input_);
+        input_.MuteListener(false);
+    }
     input_.AdvanceGestures();
     for (auto& s : subsystems_) s->OnInput(input_);
 }
@@ -230,7 +234,7 @@ void Engine::Run(std::uint64_t maxFrames, const std::function<void()>& onFrame) 
     std::uint64_t frames = 0;
     while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
         float dt = config_.headlessFrameStep;
-        if (!config_.headless) {
+        if (!config_.headless && !config_.fixedFrameStep) {
             const auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;

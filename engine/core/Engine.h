@@ -61,7 +61,10 @@ class Subsystem {
 struct EngineConfig {
     bool headless = true;
     float headlessFrameStep = 1.f / 60.f;  // seconds of real time per headless frame
-    float maximumDeltaTime = 1.f / 3.f;    // frame time is clamped to this
+    // Windowed frames advance by headlessFrameStep too, not by the measured time: a session that
+    // is recorded must be replayable frame for frame.
+    bool fixedFrameStep = false;
+    float maximumDeltaTime = 1.f / 3.f;  // frame time is clamped to this
     std::uint64_t seed = 0;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -135,6 +138,7 @@ class Engine {
     void SetInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
     // A bot or test hook that feeds input right after the window and the script.
     void SetInputHook(std::function<void(InputState&)> hook) { inputHook_ = std::move(hook); }
+    const std::function<void(InputState&)>& inputHook() const { return inputHook_; }
     int sleepTimeout = 0;
 
     // Objects.

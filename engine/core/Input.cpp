@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <initializer_list>
 
 #include "engine/core/Engine.h"
 
@@ -132,32 +134,99 @@ void InputState::BeginFrame() {
     typed_.clear();
 }
 
+namespace {
+// Nine significant digits bring a float back exactly when the line is read again.
+std::string Numbers(std::initializer_list<float> values) {
+    std::string out;
+    char buf[32];
+    for (float v : values) {
+        std::snprintf(buf, sizeof buf, " %.9g", static_cast<double>(v));
+        out += buf;
+    }
+    return out;
+}
+
+const char* SwipeName(SwipeDirection dir) {
+    switch (dir) {
+        case SwipeDirection::Left:
+            return "left";
+        case SwipeDirection::Right:
+            return "right";
+        case SwipeDirection::Up:
+            return "up";
+        case SwipeDirection::Down:
+            break;
+    }
+    return "down";
+}
+}  // namespace
+
 void InputState::PointerDown(Vector2 pos) {
+    tell("pointer down" + Numbers({pos.x, pos.y}));
+    pointerDown(pos);
+}
+
+void InputState::PointerMove(Vector2 pos) {
+    tell("pointer move" + Numbers({pos.x, pos.y}));
+    pointerMove(pos);
+}
+
+void InputState::PointerUp(Vector2 pos) {
+    tell("pointer up" + Numbers({pos.x, pos.y}));
+    pointerUp(pos);
+}
+
+void InputState::tellKey(const char* action, KeyCode key) const {
+    const std::string name = KeyName(key);
+    if (name != "None") tell(action + name);  // a key without a name cannot be written back
+}
+
+void InputState::pointerDown(Vector2 pos) {
     pointer_ = pos;
     if (!pointerHeld_) pointerDownThisFrame_ = true;
     pointerHeld_ = true;
 }
 
-void InputState::PointerMove(Vector2 pos) {
+void InputState::pointerMove(Vector2 pos) {
     pointer_ = pos;
 }
 
-void InputState::PointerUp(Vector2 pos) {
+void InputState::pointerUp(Vector2 pos) {
     pointer_ = pos;
     if (pointerHeld_) pointerUpThisFrame_ = true;
     pointerHeld_ = false;
 }
 
 void InputState::KeyDown(KeyCode key) {
+    tellKey("key down ", key);
     if (!keysHeld_.count(key)) keysDown_.insert(key);
     keysHeld_.insert(key);
 }
 
 void InputState::KeyUp(KeyCode key) {
+    tellKey("key up ", key);
     if (keysHeld_.erase(key)) keysUp_.insert(key);
 }
 
+void InputState::SetTilt(Vector3 acceleration) {
+    if (acceleration.x != acceleration_.x || acceleration.y != acceleration_.y ||
+        acceleration.z != acceleration_.z)
+        tell("tilt" + Numbers({acceleration.x, acceleration.y, acceleration.z}));
+    acceleration_ = acceleration;
+}
+
+void InputState::TextInput(const std::string& utf8) {
+    // A script line ends at a line break and its comment at "#": those characters cannot be
+    // written into a text event, so a listener hears the text without them.
+    std::string line;
+    for (char c : utf8)
+        if (c != '#' && c != '\n' && c != '\r') line += c;
+    if (!line.empty()) tell("text " + line);
+    typed_ += utf8;
+}
+
 void InputState::QueueSwipe(SwipeDirection dir, Vector2 screenSize) {
+    tell(std::string("swipe ") + SwipeName(dir));
     // A quarter of the shorter screen side is well past any swipe threshold a page uses, and the
     // drag stays on screen whatever the aspect ratio.
     const Vector2 centre = screenSize * 0.5f;
@@ -188,13 +257,13 @@ void InputState::AdvanceGestures() {
     gestureSteps_.pop_front();
     switch (step.kind) {
         case GestureStep::Down:
-            PointerDown(step.pos);
+            pointerDown(step.pos);
             break;
         case GestureStep::Move:
-            PointerMove(step.pos);
+            pointerMove(step.pos);
             break;
         case GestureStep::Up:
-            PointerUp(step.pos);
+            pointerUp(step.pos);
             break;
     }
 }

@@ -92,9 +92,23 @@ const char* KeyName(KeyCode key);
 enum class SwipeDirection { Left, Right, Up, Down };
 bool SwipeFromName(std::string_view name, SwipeDirection& out);
 
+// Hears every event a source delivers, each written as an InputScript line without its frame
+// number ("swipe left", "key down Space", "pointer move 640 360", "tilt 0.3 0 -1", "text hi"): a
+// replay recorder. The pointer steps a queued swipe plays later are not heard again; the swipe was.
+class InputListener {
+  public:
+    virtual ~InputListener() = default;
+    virtual void Heard(const std::string& event) = 0;
+};
+
 // The raw state the engine keeps; one per engine.
 class InputState {
   public:
+    // The listener (or null) and whether it hears for now: the engine mutes it while its input
+    // hook (a bot) feeds input, since a bot plays again on a replay.
+    void SetListener(InputListener* listener) { listener_ = listener; }
+    void MuteListener(bool muted) { listenerMuted_ = muted; }
+
     // Called by the engine at the start of each frame, before sources deliver new events.
     void BeginFrame();
 
@@ -104,8 +118,8 @@ class InputState {
     void PointerUp(Vector2 pos);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
-    void SetTilt(Vector3 acceleration) { acceleration_ = acceleration; }
-    void TextInput(const std::string& utf8) { typed_ += utf8; }
+    void SetTilt(Vector3 acceleration);
+    void TextInput(const std::string& utf8);
     // Queues a swipe gesture: a drag from the centre of a screen of the given size.
     void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
     // The swipe that an arrow key, WASD or the pad's d-pad / stick makes. Pages walked by the
@@ -142,6 +156,16 @@ class InputState {
     std::string typed_;
     std::deque<GestureStep> gestureSteps_;
     bool keySwipes_ = true;
+    InputListener* listener_ = nullptr;
+    bool listenerMuted_ = false;
+
+    void tell(const std::string& event) const {
+        if (listener_ && !listenerMuted_) listener_->Heard(event);
+    }
+    void tellKey(const char* action, KeyCode key) const;
+    void pointerDown(Vector2 pos);
+    void pointerMove(Vector2 pos);
+    void pointerUp(Vector2 pos);
 };
 
 // Static access for game code, Unity style.

@@ -90,6 +90,9 @@ Focusable* FocusRing::focused() const {
 void FocusRing::OnSceneLoaded() {
     focused_.reset();
     shown_ = false;
+    // A press that loaded a scene still holds the pointer: let it go now, so the next press is a
+    // press (the next frame clears the release, and the new scene never sees it).
+    if (pendingRelease_) Engine::current().input().PointerUp(*pendingRelease_);
     pendingRelease_.reset();
     Engine::current().input().SetKeySwipes(Stops().empty());
 }

@@ -13,7 +13,7 @@ void Text::Populate(UiMeshBuilder& out, const Affine2D& world, const Rect& local
     if (scale <= 1e-4f) return;
     const int col = AnchorColumn(alignment), row = AnchorRow(alignment);
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * sizeScale * scale)));
     style.bold = bold;
     style.align = col == 0   ? TextAlignment::Left
                   : col == 1 ? TextAlignment::Center

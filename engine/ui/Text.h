@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/core/ClassState.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,11 @@ class Text final : public Graphic {
   public:
     Text() = default;
     explicit Text(std::string t) : text(std::move(t)) {}
+
+    // Every text's size is multiplied by this (the player's text size setting; 1 = as designed).
+    static inline float sizeScale = 1.f;
+    static void ResetClassState() { sizeScale = 1.f; }
+    LR_CLASS_STATE(Text);
 
     std::string text;
     int fontSize = 24;

@@ -94,7 +94,7 @@ void SmoothFollowCs::Update() {
 
 void SmoothFollowCs::followRunner(float dt) {
     const PlyerMStright& r = *playerRunner();
-    const engine::Vector3 follow = target->transform().TransformPoint({0, 5, -distance});
+    const engine::Vector3 follow = target->transform().TransformPoint({0, height, -distance});
     const float k1 = engine::Mathf::Clamp01(dt * damping);
     engine::Vector3 cam = engine::Lerp(transform().position(), follow, k1);
 

@@ -1,11 +1,12 @@
 // SmoothFollowCs — the run scene's camera, and the counter of the run's distance (the score).
 //
 // While the race state is Playing it follows the player's runner from behind and above: it eases
-// toward a point 5 up and `distance` behind the body, holds itself a little below that point, and
-// closes in and reacts four times faster in the air and during a booster. When the runner halts
-// (dead or counting down) it drops, the first time, to a fixed view 8 high and 10 back — unless the
-// runner has passed a ramp (`runOnGround` cleared by the ramp contact), where the camera stays put.
-// When the race is Finished (or in the ranking page) it glides to the podium view `EndCamPos`.
+// toward a point `height` up and `distance` behind the body, holds itself a little below that
+// point, and closes in and reacts four times faster in the air and during a booster. When the
+// runner halts (dead or counting down) it drops, the first time, to a fixed view 8 high and 10 back
+// — unless the runner has passed a ramp (`runOnGround` cleared by the ramp contact), where the
+// camera stays put. When the race is Finished (or in the ranking page) it glides to the podium view
+// `EndCamPos`.
 //
 // The distance: single-player, runner z × 0.25 rounded half to even (z = 10 shows 2, z = 14 shows
 // 4); race mode, `startPoint` + z / 10, shown one frame late. The class-level `distanceTraveled`
@@ -33,6 +34,7 @@ class SmoothFollowCs : public run::RunCamera {
 
     engine::Ref<engine::GameObject> target;       // what is followed; the runner's body when unset
     float distance = 14.43f;                      // how far behind the target the follow point lies
+    float height = 5.f;                           // how far above the target it lies
     float damping = 7.f;                          // follow rate
     bool runOnGround = true;                      // no ramp passed yet: decides the death view
     bool runOnballs = false;                      // an opponent last met a "ramp2"; not read

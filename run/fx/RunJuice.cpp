@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "platform/Application.h"
+#include "frontend/Accessibility.h"
 #include "run/TrackThemes.h"
 #include "run/runner/PlyerMStright.h"
 
@@ -73,8 +73,7 @@ void RunJuice::Start() {
     engine::ClaimSingleton(live, this);
     const engine::Renderer* r = engine::Renderer::current();
     active_ = !onlyWhenDrawn || (r && r->drawing());
-    reducedMotion =
-        reducedMotion || platform::Application::settings().GetBool(kReducedMotionKey, false);
+    reducedMotion = reducedMotion || frontend::Accessibility::ReducedMotion();
     if (!camera) camera = gameObject().GetComponent<engine::Camera>();
     if (camera) baseFov_ = camera->fieldOfView;
     if (active_) build();

@@ -9,8 +9,8 @@
 //   top speed  a trail of the character's colour streams behind the runner
 //   always     a soft shadow on the ground under the runner, smaller and fainter as it rises
 //   death      the camera shakes for `shakeSeconds` and the screen flashes red
-// With reduced motion (the setting "accessibility.reducedMotion") there is no shake, flash or
-// field-of-view kick; sparkles, labels, streaks and the trail stay.
+// With reduced motion (frontend::Accessibility, "accessibility.reducedMotion") there is no shake,
+// flash or field-of-view kick; sparkles, labels, streaks and the trail stay.
 //
 // Looks only: nothing here changes what the game does, and a run whose renderer draws nothing
 // (headless) has no effects at all (`onlyWhenDrawn`; the tests turn it off).
@@ -30,8 +30,6 @@ class ParticleSystem;
 }  // namespace engine
 
 namespace run::fx {
-
-inline constexpr const char* kReducedMotionKey = "accessibility.reducedMotion";
 
 class RunJuice final : public RunFx {
   public:

@@ -268,7 +268,7 @@ PlyerMStright::Flow PlyerMStright::onSwim(engine::Collider& other) {
     PushBack(other.gameObject());
     if (anim) anim->SetBool("Roll", true);
     if (myplayer)
-        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = 0.f})
+        engine::Tween::MoveLocalTo(myplayer.get(), engine::Axes{.y = tuning::kSwimBodyY})
             .Time(tuning::kSwimSettleTime)
             .Ease(engine::EaseType::OutElastic)
             .Start();

@@ -19,6 +19,7 @@
 #include "progress/PrefsX.h"
 #include "run/HelpController.h"
 #include "run/HelpTriggerScript.h"
+#include "run/Layers.h"
 #include "run/RunHud.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/runner/detail/RunnerShared.h"
@@ -164,9 +165,12 @@ bool PlyerMStright::tutorialAccepts(Swipe swipe) {
 void PlyerMStright::checkGround() {
     engine::Transform* b = body();
     if (!b) return;
+    // The ray looks only at the track's solids: from the body's pivot, high above the road, it
+    // would otherwise meet the runner's own triggers and every coin under it.
     engine::RaycastHit hit;
     isGround =
-        engine::Physics::Raycast(b->position(), -transform().up(), hit, tuning::kGroundRayLength) &&
+        engine::Physics::Raycast(b->position(), -transform().up(), hit, tuning::kGroundRayLength,
+                                 race::LayerBit(run::kGroundLayer)) &&
         hit.collider && hit.collider->tag().find("Ground") != std::string::npos;
     if (!isGround && transform().position().y < tuning::kFallDepth) startFallRoutine();
 }
@@ -203,7 +207,7 @@ void PlyerMStright::changeLane(int step, const char* flag) {
     currentIndex = std::clamp(currentIndex + step, 0, 2);
     if (!IsInWaterSlide) {
         if (anim) anim->SetBool(flag, true);
-        StartCoroutine(comeDown(tuning::kLaneMoveFlagTime));
+        StartCoroutine(laneComeDown(tuning::kLaneMoveFlagTime));
     }
     SilenceRunningLoop();
     PlayEffect(rightLeftSlide);
@@ -243,4 +247,17 @@ engine::Coroutine PlyerMStright::comeDown(float delay) {
     if (StopRun) co_return;
     Isjumpimg = false;
     setMoveFlags(false, false);
+}
+
+// A lane change made in mid-jump ends only its own pose: the jump's pose, which carries the runner
+// over an obstacle, lasts until the jump's own come-down, back near the road.
+engine::Coroutine PlyerMStright::laneComeDown(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (StopRun) co_return;
+    if (!Isjumpimg) {
+        setMoveFlags(false, false);
+    } else if (anim) {
+        anim->SetBool("LeftTurn", false);
+        anim->SetBool("RightTurn", false);
+    }
 }

@@ -142,6 +142,7 @@ class PlyerMStright : public BasePlayerForMulti, public run::TrackRunner {
 
     // --- Timed routines ---
     engine::Coroutine comeDown(float delay);
+    engine::Coroutine laneComeDown(float delay);
     engine::Coroutine fallRoutine();
     engine::Coroutine restartCountDown();
     void startRunning();

@@ -30,14 +30,24 @@ inline constexpr float kTiltBound = 8.f;        // the runner object's |local x|
 inline constexpr float kTiltReturnRate = 0.5f;  // share per second of the overshoot taken back
 
 // --- Ground and falling ---
-inline constexpr float kGroundRayLength = 4.f;  // from the body down
-inline constexpr float kFallDepth = -600.f;     // below this the runner has left the track for good
-inline constexpr float kFallDelay = 0.1f;       // from the fall's cause to the death (s)
-inline constexpr float kDeathPush = 30000.f;    // backwards, as the runner dies
-inline constexpr float kHaltedDamping = 12.f;   // per second: the knock-back stops within ~2 units
+// On foot the body's pivot, where the ground ray starts, stands kBodyPivotHeight above the road,
+// so the ray's tip reaches just under the road: the runner counts as grounded only while its feet
+// are within 0.2 of the ground, and a jump (3.3 high) is off the ground for all but a frame or two
+// at each end. The character hangs its figure, its triggers and its probes that far below the
+// pivot (scenes/run/Characters.cpp).
+inline constexpr float kGroundRayLength = 4.f;   // from the body down
+inline constexpr float kBodyPivotHeight = 3.8f;  // above the road, on foot
+inline constexpr float kFallDepth = -600.f;    // below this the runner has left the track for good
+inline constexpr float kFallDelay = 0.1f;      // from the fall's cause to the death (s)
+inline constexpr float kDeathPush = 30000.f;   // backwards, as the runner dies
+inline constexpr float kHaltedDamping = 12.f;  // per second: the knock-back stops within ~2 units
 
 // --- Restore and restart ---
-inline constexpr engine::Vector3 kBodyRestoreLocal{0, 0, 3};  // the body under the runner object
+// The body's local y on foot: the runner object stands 3.5 above the road (the bottom of its feet
+// lies 3.5 below it), the body's pivot kBodyPivotHeight above the road.
+inline constexpr float kRestingBodyY = 0.3f;
+// A restore puts the body back in its place under the runner object, at its height on foot.
+inline constexpr engine::Vector3 kBodyRestoreLocal{0, kRestingBodyY, 3};
 inline constexpr float kRestoreAhead = 20.f;    // restore this far past a changeover trigger
 inline constexpr float kChangerRearm = 2.f;     // a changeover trigger counts again after this (s)
 inline constexpr float kRestoreCameraUp = 5.f;  // the camera's glide target above the runner ...
@@ -60,16 +70,17 @@ inline constexpr float kSwimSettleTime = 2.f;   // the body's drop onto the wate
 inline constexpr int kWaterSlideSegment = 15;   // the track repeats the water park's slide segment
 inline constexpr float kSlideRollClear = 0.2f;  // the slide's roll pose ends this long after it (s)
 inline constexpr float kJumpSoundVolume = 90.f;  // the sound service's volume after a jump, percent
+// The body's local y as it swims.
+inline constexpr float kSwimBodyY = kRestingBodyY + 2.5f;
 
 // --- Power-ups ---
 inline constexpr float kShieldSeconds = 5.f;    // the revive shield (s)
 inline constexpr float kMagnetSeconds = 8.f;    // one magnet (s)
 inline constexpr float kDoublerSeconds = 10.f;  // one coin doubler (s)
 inline constexpr float kBoosterLift = 40.f;     // the runner object rises this much into the flight
-inline constexpr float kFlyingBodyY = 3.f;      // the body's local height in flight ...
-inline constexpr float kRestingBodyY = -2.5f;   // ... and on foot
-inline constexpr float kBodyLiftTime = 2.f;     // the body's rise into flight (s) ...
-inline constexpr float kBodyDropTime = 0.5f;    // ... and its drop after it (s)
+inline constexpr float kFlyingBodyY = kRestingBodyY + 5.5f;  // the body's local y in flight
+inline constexpr float kBodyLiftTime = 2.f;                  // the body's rise into flight (s) ...
+inline constexpr float kBodyDropTime = 0.5f;                 // ... and its drop after it (s)
 // Flight coin rows rise to meet the flying runner and settle after the flight (local y, s).
 inline constexpr float kFlightCoinsUp = 50.f;
 inline constexpr float kFlightCoinsDown = 5.f;

@@ -2,9 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "run/LoopTrackCs.h"
 #include "run/camera/SmoothFollowCs.h"
 #include "run/runner/PlyerMStright.h"
+
+namespace {
+
+// The magnet pulls toward the middle of the body's trigger, where a coin is taken: the body's
+// pivot stands high above it. A body without a trigger is its own target.
+engine::Vector3 MagnetTarget(engine::GameObject& body) {
+    for (engine::Collider* c : body.GetComponents<engine::Collider>())
+        if (c->isTrigger()) return body.transform().TransformPoint(c->center());
+    return body.transform().position();
+}
+
+}  // namespace
 
 void RoatatCoinSet::Start() {
     Invoke("StartRotation", _delay);
@@ -23,7 +36,7 @@ void RoatatCoinSet::Update() {
 void RoatatCoinSet::followMagnet(float dt) {
     LoopTrackCs* builder = LoopTrackCs::looptrackCs.get();
     if (!builder || !builder->PlayerChild) return;
-    const engine::Vector3 body = builder->PlayerChild->transform().position();
+    const engine::Vector3 body = MagnetTarget(*builder->PlayerChild);
     if (SmoothFollowCs* cam = SmoothFollowCs::mee.get(); cam && cam->magnetIcon)
         cam->magnetIcon->transform().setPosition(body + engine::Vector3{0.f, kIconHeight, 0.f});
 

@@ -33,6 +33,8 @@ void BuildMenuMusic() {
     source->clip = media::MenuMusic();
     source->loop = true;
     source->volume = 0.5f;
+    // In the music mix group: the player's music volume and mute reach it (PlayerSettings).
+    source->group = engine::AudioGroup::Music;
     auto* music = obj->AddComponent<MenuBgSound>();
     music->_msound = source;
     // Kept from the start: `mee` and the keep-alive follow when it first runs.

@@ -43,15 +43,22 @@ std::shared_ptr<engine::Sprite> Solid(Color c) {
     return engine::Sprite::Create(engine::Texture::FromPixels(4, 4, std::move(px)));
 }
 
+constexpr float kPedestalTop = 0.3f;
+constexpr float kFigureScale = 1.3f;
+// A showcase figure's centre stands 0.9 above its ankles; the shoe reaches a little lower.
+constexpr float kFigureSole = 0.94f;
+
 void Stage(characterSelTween& page) {
     frontend::Box("Floor", {0, -0.05f, -30}, {30, 0.1f, 90}, Color{0.20f, 0.24f, 0.36f});
     frontend::Box("Backdrop", {0, 10, -80}, {200, 60, 1}, Color{0.10f, 0.14f, 0.28f});
     for (int i = 0; i < scenes::run::kCharacterCount; ++i) {
         const float z = -kSpacing * i;
-        frontend::Box("Pedestal", {0, 0.15f, z}, {1.8f, 0.3f, 1.8f}, Color{0.85f, 0.72f, 0.30f});
+        frontend::Box("Pedestal", {0, kPedestalTop / 2, z}, {1.8f, kPedestalTop, 1.8f},
+                      Color{0.85f, 0.72f, 0.30f});
         GameObject* model = run::BuildShowcaseFigure(i + 1, false);
-        model->transform().setPosition({0, 1.25f, z});
-        model->transform().setLocalScale({1.3f, 1.3f, 1.3f});
+        // Standing on the pedestal: the soles lie kFigureSole below the figure's centre.
+        model->transform().setPosition({0, kPedestalTop + kFigureSole * kFigureScale, z});
+        model->transform().setLocalScale({kFigureScale, kFigureScale, kFigureScale});
         model->SetActive(i == 0);
         page.MainChars.emplace_back(model);
         page.priceArray.push_back(kCharacterPrices[static_cast<std::size_t>(i)]);

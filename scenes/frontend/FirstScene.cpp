@@ -13,8 +13,12 @@
 #include "frontend/WelcomePageHandler.h"
 #include "platform/Application.h"
 #include "promo/AdManager.h"
+#include "promo/XMLLoadHandler.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/PromoPopups.h"
 #include "scenes/frontend/Widgets.h"
+#include "scenes/online/AccountPage.h"
+#include "scenes/online/DailyRewardPopup.h"
 #include "scenes/race/GameModeScene.h"
 
 namespace scenes {
@@ -98,6 +102,8 @@ void BuildFirstScene() {
     frontend::EnsureEventManager();
     GameObject* managerObj = GameObject::Create("AdManager");
     auto* manager = managerObj->AddComponent<AdManager>();
+    // The promotion documents are fetched from the controller's object as it starts.
+    managerObj->AddComponent<XMLLoadHandler>();
     manager->Loading = StartLoading(managerObj);
     manager->splash = Splash(managerObj);
     engine::DontDestroyOnLoad(managerObj);
@@ -105,13 +111,20 @@ void BuildFirstScene() {
     GameObject* canvas = frontend::PageCanvas("PromoCanvas", 800);
     manager->Canvasobj = canvas;
     WelcomePage(canvas);
+    BuildPromoPopups(canvas);
+    engine::DontDestroyOnLoad(canvas);
+    // The loading overlay has a canvas of its own: it is no popup of the controller's registry.
+    GameObject* overlay = frontend::PageCanvas("PopupOverlay", 850);
     GameObject* popupsObj = GameObject::Create("PopupManager");
     auto* popups = popupsObj->AddComponent<PopupManager>();
-    LoadingOverlay(canvas, *popups);
-    engine::DontDestroyOnLoad(canvas);
+    LoadingOverlay(overlay, *popups);
+    engine::DontDestroyOnLoad(overlay);
     engine::DontDestroyOnLoad(popupsObj);
 
     EnsureRaceManager();
+    // The account controller lives from the first scene on; a second visit's copy removes itself.
+    online::BuildAccountController();
+    online::BuildDailyRewardPopup();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {

@@ -3,23 +3,25 @@
 #include <string>
 #include <utility>
 
-#include <string>
-#include <utility>
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
+#include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/SettingButton.h"
+#include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
+#include "scenes/online/ProfileWidgets.h"
 #include "scenes/run/Characters.h"
 
 namespace scenes {
@@ -75,7 +77,8 @@ void Backdrop(MenuPage& page) {
 }
 
 GameObject* Title() {
-    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.22f, frontend::kGold);
+    // Sized to stand between the settings and privacy buttons in the top corners.
+    GameObject* title = Label3D("title1", "LANE RUSH", {0, 2.75f, -4}, 0.17f, frontend::kGold);
     Label3D("Tagline", "run  -  dodge  -  collect", {0, 2.05f, -4}, 0.045f, Color::White());
     return title;
 }
@@ -115,6 +118,8 @@ void SettingsPanel(MenuPage& page) {
                               .labelSize = 0.075f,
                               .focusOrder = 20,
                               .parent = &pop->transform()});
+    // The mute button first: a press reaches it before the caption and mix that follow it.
+    page.audioBtn->AddComponent<mute>();
     auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
     muteButton->kind = ::frontend::SettingButton::Kind::Mute;
     muteButton->label = "muteLabel";
@@ -139,6 +144,25 @@ void SettingsPanel(MenuPage& page) {
                                        .size = {1.9f, 0.8f, 0.2f},
                                        .face = frontend::kPurple,
                                        .labelSize = 0.026f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
+        x += 2.1f;
+    }
+    // The accessibility choices, a row of their own under the sound settings.
+    const std::pair<const char*, Kind> access[] = {{"ReducedMotion", Kind::ReducedMotion},
+                                                   {"Palette", Kind::Palette},
+                                                   {"TextSize", Kind::TextSize}};
+    x = -2.1f;
+    for (const auto& [name, kind] : access) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -1.65f, -0.15f},
+                                       .size = {1.9f, 0.7f, 0.2f},
+                                       .face = frontend::kBlue,
+                                       .labelSize = 0.024f,
                                        .focusOrder = order++,
                                        .parent = &pop->transform()});
         auto* setting = button->AddComponent<::frontend::SettingButton>();
@@ -218,6 +242,8 @@ void BuildMenuScene() {
     auto* page = pageObj->AddComponent<MenuPage>();
     page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive
     page->BtnSound = media::ButtonClickSound();
+    // Left alone, the menu plays a demo run of the bot.
+    pageObj->AddComponent<::frontend::AttractMode>()->startDemo = bots::StartAttractDemo;
     Backdrop(*page);
     page->Player = Treadmill();
     page->title1 = Title();
@@ -230,6 +256,7 @@ void BuildMenuScene() {
                           {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {150, 150}},
                           Color{1, 1, 1, 0.9f})
              ->gameObject();
+    online::AddProfileWidgets(canvas);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
 }

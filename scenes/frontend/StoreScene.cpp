@@ -24,6 +24,7 @@ struct Offer {
     const char* title;
     const char* payout;
     Color face;
+    float labelSize;  // the longest title still fits its button
 };
 
 // The content rests between y = -5.7 and -4; the offers sit above its origin so that they fill
@@ -34,9 +35,9 @@ GameObject* Content() {
     frontend::Box("StoreBoard", {0, 4.2f, 0.4f}, {9.5f, 9.6f, 0.2f}, Color{0.14f, 0.18f, 0.32f},
                   &content->transform());
     const Offer offers[] = {
-        {"Recommend", "RATE US", "+2000 coins, every time", frontend::kGreen},
-        {"Share", "SHARE", "+2000 coins, once", frontend::kBlue},
-        {"invite", "INVITE FRIENDS", "+5000 coins, once", frontend::kPurple},
+        {"Recommend", "RATE US", "+2000 coins, every time", frontend::kGreen, 0.12f},
+        {"Share", "SHARE", "+2000 coins, once", frontend::kBlue, 0.12f},
+        {"invite", "INVITE FRIENDS", "+5000 coins, once", frontend::kPurple, 0.085f},
     };
     float y = 6.9f;
     int order = 0;
@@ -46,7 +47,7 @@ GameObject* Content() {
                   .position = {0, y, 0},
                   .size = {6.4f, 1.3f, 0.3f},
                   .face = o.face,
-                  .labelSize = 0.13f,
+                  .labelSize = o.labelSize,
                   .focusOrder = order++,
                   .parent = &content->transform()});
         Label3D(std::string(o.name) + "Payout", o.payout, {0, y - 1.0f, -0.1f}, 0.06f,
@@ -60,7 +61,8 @@ GameObject* Content() {
 
 void BuildStoreScene() {
     frontend::CameraAndLight({0, 0.6f, -11}, Color{0.08f, 0.10f, 0.20f});
-    Label3D("StoreTitle", "COIN STORE", {0, 3.7f, -1}, 0.2f, frontend::kGold);
+    // Above the offers' board at rest, clear of the back button.
+    Label3D("StoreTitle", "COIN STORE", {0, 4.45f, -1}, 0.14f, frontend::kGold);
 
     GameObject* page = GameObject::Create("StorePage");
     page->AddComponent<storeTween>();
@@ -68,7 +70,7 @@ void BuildStoreScene() {
 
     GameObject* back = Button3D({.name = "StoreBack",
                                  .label = "BACK",
-                                 .position = {-5.6f, 3.7f, -1},
+                                 .position = {-5.6f, 4.45f, -1},
                                  .size = {2.0f, 0.8f, 0.3f},
                                  .face = frontend::kRed,
                                  .labelSize = 0.1f,

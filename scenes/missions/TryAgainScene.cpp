@@ -1,11 +1,13 @@
 #include "scenes/missions/TryAgainScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
+#include "frontend/MenuPage.h"
 #include "missions/levelFail.h"
 #include "scenes/PageKit.h"
 #include "scenes/SceneIndex.h"
@@ -44,7 +46,9 @@ void BuildTryAgainScene() {
     // bg1: the page's backdrop, faded in on arrival.
     GameObject* bg = page::Box("bg1", {0, 0, 6}, {40, 24, 0.1f}, kNight, nullptr, false);
 
-    GameObject* title = page::Text("Title", "RUN OVER", {0, 4.9f, 0}, 0.24f, kGold);
+    // The page ends races too (race mode): "Play Again" then races again.
+    GameObject* title = page::Text("Title", MenuPage::isSinglePlayer ? "RUN OVER" : "RACE OVER",
+                                   {0, 4.9f, 0}, 0.24f, kGold);
     GameObject* card =
         page::Box("Card", {0, 1.3f, 1.f}, {11.5f, 4.9f, 0.2f}, kCard, nullptr, false);
     // The rows hang from an unscaled holder at the card's place, so the text keeps its size.
@@ -72,6 +76,7 @@ void BuildTryAgainScene() {
         return button;
     };
     GameObject* home = round("home", media::Pic::Home, -4.8f, "Menu");
+    home->GetComponent<engine::Focusable>()->backKey = true;  // Escape and the pad's B go home
     GameObject* mode = round("Mode", media::Pic::Play, -1.6f, "Game Mode");
     GameObject* more = round("mg", media::Pic::Star, 1.6f, "More Games");
     GameObject* share = round("fbSHARE", media::Pic::Video, 4.8f, "Share");

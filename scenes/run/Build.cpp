@@ -3,11 +3,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "frontend/Accessibility.h"
 
 namespace scenes::run {
 
 MaterialPtr Lit(engine::Color c) {
     return engine::Material::Lit(c);
+}
+
+MaterialPtr Signal(engine::Color c) {
+    return engine::Material::Lit(::frontend::Accessibility::SignalColour(c));
 }
 
 MaterialPtr Unlit(engine::Color c) {

@@ -30,6 +30,9 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 
 MaterialPtr Lit(engine::Color c);
 MaterialPtr Unlit(engine::Color c);
+// A colour that carries meaning (a pickup, a hazard): lit, in the player's palette (the
+// colour-blind-safe one when chosen, see frontend/Accessibility.h).
+MaterialPtr Signal(engine::Color c);
 MaterialPtr Glass(engine::Color c);  // lit and see-through (alpha below 1)
 
 engine::GameObject* Empty(const std::string& name, engine::GameObject* parent,

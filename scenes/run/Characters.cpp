@@ -13,10 +13,12 @@
 #include "run/Layers.h"
 #include "run/PoseDriver.h"
 #include "run/runner/PlyerMStright.h"
+#include "run/runner/Tuning.h"
 #include "run/track/LaneFollower.h"
 #include "run/trackobjects/KillObjTrigger.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/run/Build.h"
+#include "scenes/run/SegmentLayout.h"
 
 namespace scenes::run {
 
@@ -28,6 +30,8 @@ using engine::PrimitiveType;
 using engine::Vector3;
 using ::run::PoseDriver;
 using ::run::track::LaneFollower;
+
+constexpr float kFigureCentre = 0.9f;  // above the feet
 
 enum class Headwear {
     Cap,
@@ -196,6 +200,18 @@ const std::array<Look, kCharacterCount> kLooks{{
 const std::array<Gear, kCharacterCount> kGear{
     Gear::Backpack, Gear::Sash, Gear::Exhaust,    Gear::Sword,  Gear::AirTank, Gear::Apron,
     Gear::Lasso,    Gear::Cape, Gear::ShieldCape, Gear::BowTie, Gear::None};
+
+namespace tuning = ::run::runner::tuning;
+
+// The body stands on the road at the height its ground ray is measured for.
+static_assert(kStandHeight + tuning::kRestingBodyY - tuning::kBodyPivotHeight < 1e-4f &&
+              tuning::kBodyPivotHeight - kStandHeight - tuning::kRestingBodyY < 1e-4f);
+static_assert(tuning::kBodyPivotHeight < tuning::kGroundRayLength);
+
+// The local y, in the standing body, of a point `height` above the road.
+constexpr float AboveRoad(float height) {
+    return height - tuning::kBodyPivotHeight;
+}
 
 const Look& LookOf(int number) {
     return kLooks[static_cast<std::size_t>(std::clamp(number, 1, kCharacterCount) - 1)];
@@ -368,11 +384,11 @@ void AddGear(GameObject* parts, const Look& l, Gear gear, float w) {
     }
 }
 
-// The figure around its centre (0.9 above the feet), scaled by the look's height.
+// The figure around its centre (kFigureCentre above the feet), scaled by the look's height.
 void BuildFigure(GameObject* figure, PoseDriver& pose, const Look& l) {
     const float w = l.width;
     const auto skin = Lit(l.skin), shirt = Lit(l.shirt), pants = Lit(l.pants), shoes = Lit(l.shoes);
-    GameObject* parts = Empty("Parts", figure, {0, -0.9f, 0});
+    GameObject* parts = Empty("Parts", figure, {0, -kFigureCentre, 0});
     parts->transform().setLocalScale({l.height, l.height, l.height});
     const float hip = 0.95f, shoulder = 1.72f;
     pose.legL =
@@ -403,7 +419,7 @@ void BuildFigure(GameObject* figure, PoseDriver& pose, const Look& l) {
 }
 
 GameObject* BuildRocket(GameObject* body) {
-    GameObject* rocket = Empty("BoosterRocket", body, {0, 0.55f, -0.5f});
+    GameObject* rocket = Empty("BoosterRocket", body, {0, AboveRoad(1.55f), -0.5f});
     const auto metal = Lit({0.75f, 0.75f, 0.8f}), flame = Unlit({1.f, 0.6f, 0.1f});
     for (float x : {-0.25f, 0.25f}) {
         Shape(PrimitiveType::Cylinder, "Tank", rocket, {x, 0, 0}, {0.3f, 0.45f, 0.3f}, metal);
@@ -415,7 +431,7 @@ GameObject* BuildRocket(GameObject* body) {
 
 // The swim ring around the waist, shown while the runner swims.
 GameObject* BuildTube(GameObject* body) {
-    GameObject* tube = Empty("PlayerTube", body, {0, -0.05f, 0});
+    GameObject* tube = Empty("PlayerTube", body, {0, AboveRoad(0.95f), 0});
     const auto red = Lit({0.95f, 0.25f, 0.2f}), white = Lit({1.f, 1.f, 1.f});
     constexpr int kBeads = 12;
     for (int i = 0; i < kBeads; ++i) {
@@ -440,7 +456,7 @@ GameObject* BuildKillProbe(GameObject* root) {
 }
 
 GameObject* BuildArrow(GameObject* body) {
-    GameObject* arrow = Empty("PlayerArrow", body, {0, 2.6f, 0});
+    GameObject* arrow = Empty("PlayerArrow", body, {0, AboveRoad(3.6f), 0});
     Block("Point", arrow, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, Unlit({0.2f, 1.f, 0.3f}), {45, 0, 45});
     arrow->SetActive(false);
     return arrow;
@@ -457,17 +473,17 @@ GameObject* BuildCharacter(int number) {
     GameObject* root =
         GameObject::Create("Player" + std::to_string(std::clamp(number, 1, kCharacterCount)));
 
-    GameObject* body = Empty("Body", root, {0, -2.5f, 3.f});
+    GameObject* body = Empty("Body", root, {0, tuning::kRestingBodyY, 3.f});
     body->tag = "Player";  // coins that a magnet pulled go home when this trigger meets them
-    AddBox(body, true, {0, 0.1f, 0}, {2.4f, 2.f, 2.f});
-    GameObject* figure = Empty("Model", body, {0, -0.1f, 0});
+    AddBox(body, true, {0, AboveRoad(1.1f), 0}, {2.4f, 2.f, 2.f});
+    GameObject* figure = Empty("Model", body, {0, AboveRoad(kFigureCentre), 0});
     auto* animator = figure->AddComponent<engine::Animator>();
     auto* pose = figure->AddComponent<PoseDriver>();
     pose->animator = animator;
     pose->figure = figure;
-    pose->baseHeight = -0.1f;
+    pose->baseHeight = AboveRoad(kFigureCentre);
     BuildFigure(figure, *pose, look);
-    Empty("AJ", body, {0, 0.4f, 0});
+    Empty("AJ", body, {0, AboveRoad(1.4f), 0});
     GameObject* rocket = BuildRocket(body);
     GameObject* arrow = BuildArrow(body);
     GameObject* tube = BuildTube(body);

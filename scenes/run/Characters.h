@@ -9,9 +9,11 @@
 //                    (disabled: the track builder enables it for the player), its own audio
 //                    source, LaneFollower; StopRun is stored false so a single-player runner
 //                    starts running
-//     "Body"         first child, the body `myplayer`, 3 ahead of the runner object and 2.5 below
-//                    it (the rest height a booster's end returns it to); carries the runner's
-//                    trigger collider, tagged "Player", so contacts follow the lane the body is in
+//     "Body"         first child, the body `myplayer`, 3 ahead of the runner object and its pivot
+//                    3.8 above the road (run::runner::tuning::kBodyPivotHeight: the ground ray of
+//                    4 from there just reaches under the road); everything it carries hangs that
+//                    far down. It carries the runner's trigger collider, tagged "Player", so
+//                    contacts follow the lane the body is in
 //       "Model"      the figure, with the Animator and the PoseDriver that poses it
 //       "AJ"         where the shield effect is attached
 //       "BoosterRocket" the flight pack, "PlayerTube" the swim ring, both hidden
@@ -22,7 +24,7 @@
 //     "Marker", "PlayerArrow"  the marker picture and the race-mode arrow, hidden
 // LaneFollower keeps "Feet" and "KillProbe" under the body's lane, so a runner stands on, runs
 // into and drops into what lies in the lane it is seen in.
-// The runner object stands kStandHeight above the road; the body's pivot is 1 above it.
+// The runner object stands kStandHeight above the road, the bottom of its feet on the road.
 //
 // Mass: forces act in the default force mode, through one 0.02 s physics step (velocity change
 // F x 0.02 / m, against gravity during that step). With m = 30 and the run's gravity of -80.81:

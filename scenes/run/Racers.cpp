@@ -129,9 +129,11 @@ void BuildRaceField(GameObject& player, int character, float raceSpeed) {
         referee->AddComponent<race::GhostRecorder>()->runner = you;
     }
 
+    // The second row stands in a side lane: in the middle it would stand between the camera and
+    // the player and hide the player's runner for the whole countdown.
     const Vector3 grid[kRaceAiRunners] = {{::run::kLaneX[0], kStandHeight, 0},
                                           {::run::kLaneX[2], kStandHeight, 0},
-                                          {0, kStandHeight, -8}};
+                                          {::run::kLaneX[2], kStandHeight, -8}};
     const float speeds[kRaceAiRunners] = {raceSpeed - 1.f, raceSpeed + 1.f, raceSpeed + 2.f};
     for (int k = 0; k < kRaceAiRunners; ++k) {
         const int c = OtherCharacter(character, k);

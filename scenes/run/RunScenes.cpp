@@ -34,6 +34,7 @@
 #include "run/camera/SmoothFollowCs.h"
 #include "run/fx/RunJuice.h"
 #include "run/runner/PlyerMStright.h"
+#include "run/runner/Tuning.h"
 #include "run/track/CoinSpinWindow.h"
 #include "run/track/TextureDrift.h"
 #include "run/track/ThemeSky.h"
@@ -125,6 +126,8 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     cam->AddComponent<::run::fx::RunJuice>()->camera = camera;
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
+    // The follow point 6 above the road, whatever the height of the body's pivot.
+    follow->height = 6.f - ::run::runner::tuning::kBodyPivotHeight;
     GameObject* drops = Empty("Drops", cam, {0, 4, 6});
     drops->transform().setLocalEulerAngles({90, 0, 0});
     auto* ps = drops->AddComponent<engine::ParticleSystem>();
@@ -279,12 +282,14 @@ void BuildRaceUi() {
     number->alignment = TextAnchor::MiddleCenter;
     countdown->label = &number->gameObject();
     auto* board = root->AddComponent<race::RankingBoard>();
+    // The standings sit above the podium, which stays in sight below them; wide enough that the
+    // longest line ("1. AI 3 (Player8)  299 m  finished  0 falls") keeps to one line.
     engine::Image* panel =
-        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 0}, {760, 420}},
-                                  {0.05f, 0.07f, 0.16f, 0.85f});
+        scenes::frontend::UiPanel(root, "RankingPanel", UiPlace{{0.5f, 0.5f}, {0, 190}, {960, 196}},
+                                  {0.05f, 0.07f, 0.16f, 0.8f});
     board->panel = &panel->gameObject();
     engine::Text* lines = scenes::frontend::UiText(&panel->gameObject(), "RankingText", "",
-                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {700, 380}}, 32);
+                                                   UiPlace{{0.5f, 0.5f}, {0, 0}, {920, 180}}, 28);
     lines->alignment = TextAnchor::MiddleCenter;
     board->lines = &lines->gameObject();
 }

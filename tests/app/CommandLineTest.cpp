@@ -56,6 +56,12 @@ TEST(AppCommandLine, ParsesEveryFlag) {
     EXPECT_EQ(o.dataDir + o.scene + o.inputScript + o.screenshot + o.logFile + o.reportFile +
                   o.configFile,
               "dGames.txtx.pnglr.jsonc.json");
+
+    ASSERT_TRUE(app::Parse({"--version", "--record", "rec.txt"}, o, err)) << err;
+    EXPECT_TRUE(o.version);
+    EXPECT_EQ(o.recordFile, "rec.txt");
+    ASSERT_TRUE(app::Parse({"--replay", "rep.txt", "--frames", "9"}, o, err)) << err;
+    EXPECT_EQ(o.replayFile, "rep.txt");
 }
 
 TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
@@ -73,6 +79,12 @@ TEST(AppCommandLine, RejectsBadFlagsWithAReason) {
         {{"--scene", ""}, "--scene needs a value, not an empty one"},
         {{"--config", ""}, "--config needs a value, not an empty one"},
         {{"--input-script", ""}, "--input-script needs a value, not an empty one"},
+        {{"--replay", "r.txt", "--autoplay"},
+         "--replay plays the recorded input: it cannot be combined with --autoplay"},
+        {{"--replay", "r.txt", "--input-script", "s.txt"},
+         "--replay plays the recorded input: it cannot be combined with --input-script"},
+        {{"--replay", "r.txt", "--record", "s.txt"}, "--replay and --record cannot be combined"},
+        {{"--record"}, "--record needs a value"},
     };
     for (const auto& c : cases) {
         app::Options o;

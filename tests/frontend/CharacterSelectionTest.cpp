@@ -8,6 +8,7 @@
 #include "frontend/characterSelTween.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "promo/admanager.h"
 #include "race/PelkMultiManager.h"
 #include "scenes/frontend/CharacterSelectionScene.h"
 #include "scenes/race/GameModeScene.h"
@@ -143,6 +144,41 @@ TEST_F(CharacterSelection, KeysBrowseAndBuyThroughTheSameButtons) {
     EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Coins), 100);
     key(engine::KeyCode::Escape);  // home is the page's back button
     EXPECT_TRUE(waitForScene("Menu", 2.f));
+}
+
+// With adverts on: the page asks the bridge for an interstitial as it opens; the bridge's own
+// pacing lets a second visit a minute later pass without one, and off means none at all.
+class CharacterSelectionAdverts : public FrontendFixture {
+  protected:
+    CharacterSelectionAdverts() : FrontendFixture(true) {}
+    int interstitials() const {
+        return admanager::instance->player()->shownCount(
+            promo::HouseAdvertPlayer::Kind::Interstitial);
+    }
+};
+
+TEST_F(CharacterSelectionAdverts, OpeningThePageShowsOneInterstitialPacedByTheBridge) {
+    eng.LoadSceneNow("characterSelection");
+    frames(2);
+    ASSERT_TRUE(admanager::instance);
+    EXPECT_TRUE(admanager::instance->advertShowing());
+    EXPECT_EQ(interstitials(), 1);
+    seconds(2.5f);  // a headless run closes it as soon as its close button shows
+    EXPECT_FALSE(admanager::instance->advertShowing());
+    eng.LoadSceneNow("Menu");
+    seconds(60.f);
+    eng.LoadSceneNow("characterSelection");
+    frames(2);
+    EXPECT_FALSE(admanager::instance->advertShowing());
+    EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(CharacterSelection, WithAdvertsSwitchedOffThePageOpensWithoutOne) {
+    open();
+    ASSERT_TRUE(admanager::instance);
+    EXPECT_FALSE(admanager::instance->advertShowing());
+    EXPECT_EQ(
+        admanager::instance->player()->shownCount(promo::HouseAdvertPlayer::Kind::Interstitial), 0);
 }
 
 }  // namespace

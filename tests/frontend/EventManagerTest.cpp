@@ -171,11 +171,12 @@ TEST_F(EventManagerTest, SceneLoadsDropTheDeadUnlessCleanUpIsOff) {
 
 TEST_F(EventManagerTest, ASecondDispatcherDestroysItself) {
     engine::ScopedMemoryLog log;
-    GameObject* second = GameObject::Create("Events2");
+    // Held weakly: the object is gone after the frame, and a raw pointer would read freed memory.
+    engine::Ref<GameObject> second = GameObject::Create("Events2");
     second->AddComponent<EventManager>();
     Frames(1);
     EXPECT_EQ(EventManager::instance.get(), events);
-    EXPECT_FALSE(second->alive());
+    EXPECT_FALSE(second);
     EXPECT_TRUE(
         log->Contains(LogLevel::Warning, "Only a single instance of Events2 should exists!"));
 }

@@ -36,10 +36,13 @@ inline constexpr float kFrame = 1.f / 60.f;
 
 class FrontendFixture : public ::testing::Test {
   protected:
-    FrontendFixture()
+    // The pages' tests run without adverts (an interstitial stops the game's clock while it
+    // shows); a test of the adverts on the pages asks for them.
+    explicit FrontendFixture(bool adverts = false)
         : store_(folder_ / "prefs.json"),
           installed_(store_),
-          services_(folder_.path(), platform::Settings{},
+          services_(folder_.path(),
+                    platform::Settings(nlohmann::json{{"adverts.enabled", adverts}}),
                     std::make_unique<platform::RecordingLinkOpener>()),
           eng(Config()) {
         ResetAll();

@@ -5,13 +5,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "frontend/Loading.h"
+#include "frontend/MenuPage.h"
+#include "frontend/characterSelTween.h"
+#include "frontend/popups/RatePopHandler.h"
+#include "frontend/popups/WatchFinalUnlock.h"
+#include "frontend/popups/Watchvideoupgradescript.h"
 #include "missions/levelFail.h"
 #include "missions/missionsScript.h"
 #include "platform/PlayerPrefs.h"
+#include "progress/GameEnums.h"
+#include "progress/PrefsX.h"
 #include "promo/AdManager.h"
+#include "promo/MoreGamesHandler.h"
 #include "scenes/Scenes.h"
+#include "scenes/frontend/PromoPopups.h"
+#include "scenes/frontend/Widgets.h"
 #include "tests/frontend/ServiceTestSupport.h"
 
 namespace {
@@ -20,7 +31,9 @@ using platform::PlayerPrefs;
 
 class ResultPage : public servicetest::ServiceFixture {
   protected:
-    ResultPage() : ServiceFixture(platform::Settings(nlohmann::json{{"adverts.enabled", false}})) {
+    ResultPage()
+        : ServiceFixture(platform::Settings(
+              nlohmann::json{{"adverts.enabled", false}, {"network.reachability", "local"}})) {
         scenes::RegisterAll(eng_);
         engine::GameObject* controller = engine::GameObject::Create("AdManager");
         controller->AddComponent<AdManager>();
@@ -97,17 +110,70 @@ TEST_F(ResultPage, ButtonsByModeTakeTheTwoPlaces) {
     }
 }
 
-TEST_F(ResultPage, EachPageReportsItsOrdinalBeforeThePayout) {
+TEST_F(ResultPage, EachPageReportsTheRunsEndThenItselfWithItsOrdinalBeforeThePayout) {
+    using Page = AdManager::PageType;
     PlayerPrefs::SetInt("Distanceata", 250);
     levelFail::endedRun = {true, 1, 900};
-    for (int page = 1; page <= 3; ++page) {
+    struct Case {
+        int missionsDone;
+        Page end, page;
+    } const cases[] = {
+        {0, Page::LF, Page::LFPage}, {2, Page::LC, Page::LCPage}, {0, Page::LF, Page::LFPage}};
+    int pageNo = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(++pageNo);
+        missionsScript::completedInRun = c.missionsDone;
+        const int endsBefore = AdManager::instance->reportsOf(c.end);
         Arrive();
-        EXPECT_EQ(AdManager::instance->lastReport().page, AdManager::PageType::LCPage);
-        EXPECT_EQ(AdManager::instance->lastReport().level, page - 1);
-        EXPECT_EQ(AdManager::instance->lastReport().score, page == 1 ? 250 : 900);
+        EXPECT_EQ(AdManager::instance->reportsOf(c.end), endsBefore + 1);
+        EXPECT_EQ(AdManager::instance->lastReport().page, c.page);
+        EXPECT_EQ(AdManager::instance->lastReport().level, pageNo - 1);
+        EXPECT_EQ(AdManager::instance->lastReport().score, pageNo == 1 ? 250 : 900);
+        EXPECT_EQ(missionsScript::completedInRun, 0) << "counted for one page only";
     }
     EXPECT_EQ(levelFail::levelNum, 4);
-    EXPECT_EQ(AdManager::instance->reportsOf(AdManager::PageType::LCPage), 3);
+    EXPECT_EQ(AdManager::instance->reportsOf(Page::LFPage), 2);
+    EXPECT_EQ(AdManager::instance->reportsOf(Page::LCPage), 1);
+    EXPECT_EQ(AdManager::instance->CurrentPageName, "Fail");
+}
+
+// The page's offers come one after the other: the rating popup on a listed level, then (once it
+// closed) the unlock offer, then (once that closed) the more-games strip.
+TEST_F(ResultPage, OffersRatingThenTheUnlockThenMoreGamesEachAfterTheOneBefore) {
+    engine::GameObject* canvas = scenes::frontend::PageCanvas("PromoCanvas", 800);
+    engine::DontDestroyOnLoad(canvas);
+    scenes::BuildPromoPopups(canvas);
+    engine::GameObject* strip = engine::GameObject::Create("MoreGames");
+    engine::DontDestroyOnLoad(strip);
+    strip->AddComponent<MoreGamesHandler>();
+    Frames(2);
+    AdManager& ads = *AdManager::instance;
+    ads.RatingPopInLevels = {0};
+    ads.Watchvideoupgradelevelcomplete = {0, 1};
+    ads.MgImgList = {std::make_shared<engine::Texture>(2, 2)};
+    ads.MgLinkToList = {"https://example.org/a"};
+    WatchFinalUnlock::mee->unlockCarIndex = {3, 5, 7, 9};
+    PrefsX::SetIntArray(GameEnums::charsLockStatus, std::vector<int>(11, 0));
+
+    Arrive();  // level 0: listed for rating
+    Seconds(1.2f);
+    ASSERT_TRUE(RatePopHandler::instance->gameObject().activeSelf());
+    EXPECT_FALSE(Watchvideoupgradescript::Obj->gameObject().activeSelf());
+    EXPECT_FALSE(MoreGamesHandler::instance->gameObject().activeSelf());
+    RatePopHandler::instance->Close();
+    Frames(1);
+    ASSERT_TRUE(Watchvideoupgradescript::Obj->gameObject().activeSelf()) << "the unlock next";
+    EXPECT_FALSE(MoreGamesHandler::instance->gameObject().activeSelf());
+    ads.UpgradeUnlockPopupCheckDone();  // the offer closed
+    EXPECT_TRUE(MoreGamesHandler::instance->gameObject().activeSelf());
+
+    // Level 1: not listed for rating, so the unlock offer comes at once.
+    MoreGamesHandler::instance->Close();
+    Watchvideoupgradescript::Obj->gameObject().SetActive(false);
+    Arrive();
+    Seconds(1.2f);
+    EXPECT_FALSE(RatePopHandler::instance->gameObject().activeSelf());
+    EXPECT_TRUE(Watchvideoupgradescript::Obj->gameObject().activeSelf());
 }
 
 TEST_F(ResultPage, TapsLeadOnThroughTheLoadingScene) {
@@ -140,6 +206,45 @@ TEST_F(ResultPage, TapsLeadOnThroughTheLoadingScene) {
                   eng_.scenes().Has(c.target) ? c.target : "LoadingScene");
     }
     EXPECT_TRUE(missionsScript::missionsEnabled);  // "missions" turned the mode on
+}
+
+// After a race (race mode) the page says so, "Play Again" races again, the character page leads to
+// a race, and only the way into the missions leaves race mode.
+TEST_F(ResultPage, AfterARaceTheButtonsLeadBackIntoARace) {
+    struct Case {
+        const char* button;
+        const char* target;
+        bool raceModeAfter;
+    } const cases[] = {
+        {"replay", "Game", true},
+        {"CharSelection", "characterSelection", true},
+        {"home", "Menu", true},
+        {"Mode", "selectYourGameMode", true},
+        {"missions", "LevelSelection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        MenuPage::isSinglePlayer = false;
+        missionsScript::missionsEnabled = false;
+        Loading::levelName.clear();
+        levelFail* page = Arrive();
+        EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::TextMesh>()->text,
+                  "RACE OVER");
+        EXPECT_TRUE(page->Buttons[2]->activeSelf());  // "Play Again"
+        EXPECT_FALSE(page->Buttons[1]->activeSelf());
+        page->OnTapped(c.button);
+        Seconds(1.f);
+        EXPECT_EQ(Loading::levelName, c.target);
+        EXPECT_EQ(!MenuPage::isSinglePlayer, c.raceModeAfter);
+        if (std::string(c.button) == "CharSelection") {
+            ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "characterSelection");
+            EXPECT_EQ(characterSelTween::gameToLoad, "Game");  // its play button races
+        }
+    }
+    MenuPage::isSinglePlayer = true;
+    Arrive();
+    EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::TextMesh>()->text,
+              "RUN OVER");
 }
 
 TEST_F(ResultPage, TheFillRingFollowsTheTween) {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
 #include "frontend/BGSoundManager.h"
+#include "frontend/MenuBgSound.h"
 #include "frontend/MenuPage.h"
 #include "frontend/PlaySound.h"
 #include "frontend/PlayerSettings.h"
@@ -96,7 +97,14 @@ TEST_F(SettingsRow, ThePlayersVolumeIsAGainTheGamesOwnVolumeCallsCannotUndo) {
 TEST_F(SettingsRow, MuteIsStoredAndSilencesEverythingTheMenuMusicIncluded) {
     BGSoundManager* music = BGSoundManager::Instance();
     music->PlayAudioClip(tone());
+    MenuBgSound* menuMusic = MenuBgSound::Current();
+    ASSERT_NE(menuMusic, nullptr);
+    ASSERT_TRUE(menuMusic->_msound->isPlaying());  // the menu started it
+    EXPECT_EQ(menuMusic->_msound->group, engine::AudioGroup::Music);
+    // The panel's sound toggle is the game's mute button, with the caption and mix after it.
+    ASSERT_NE(engine::GameObject::Find("mute")->GetComponent<mute>(), nullptr);
     frames(1);
+    EXPECT_NEAR(heard(*menuMusic->_msound), 0.5f, 1e-4f);
     EXPECT_EQ(caption("mute"), "SOUND ON");
     tap("mute");
     EXPECT_EQ(PlayerPrefs::GetString("isMuted"), "True");
@@ -106,13 +114,17 @@ TEST_F(SettingsRow, MuteIsStoredAndSilencesEverythingTheMenuMusicIncluded) {
     EXPECT_EQ(audio().groupGain(engine::AudioGroup::Effects), 0.f);
     frames(1);
     EXPECT_EQ(heard(*music->source()), 0.f);
+    EXPECT_EQ(heard(*menuMusic->_msound), 0.f);
     EXPECT_TRUE(SoundManager::Instance()->IsMute());
+    EXPECT_TRUE(BGSoundManager::Instance()->IsMute());
     tap("mute");
     EXPECT_EQ(PlayerPrefs::GetString("isMuted"), "False");
     EXPECT_FALSE(mute::mute1);
     EXPECT_EQ(audio().groupGain(engine::AudioGroup::Music), 1.f);
     frames(1);
     EXPECT_NEAR(heard(*music->source()), 0.2f, 1e-4f);
+    EXPECT_NEAR(heard(*menuMusic->_msound), 0.5f, 1e-4f);
+    EXPECT_FALSE(SoundManager::Instance()->IsMute());
 }
 
 TEST_F(SettingsRow, FullscreenFlipsAndIsStoredAndKeysPressTheRowToo) {

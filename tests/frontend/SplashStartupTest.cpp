@@ -1,12 +1,8 @@
 // The splash video at start-up: the menu loads behind it, its creation steps and its tap lock wait
 // for the video's end, and the press that skips the video never reaches the menu. (The suite runs
-// headless, where the splash skips itself: these cases start it again on a small test video, as a
-// windowed start would play it.)
-#include "engine/video/VideoPlayer.h"
+// headless, where the splash skips itself: these cases start it again on a small test video.)
 #include "frontend/MenuPage.h"
-#include "promo/AdManager.h"
-#include "tests/engine/video/TestClip.h"
-#include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/SplashTestSupport.h"
 
 namespace {
 
@@ -14,17 +10,9 @@ using frontendtest::FrontendFixture;
 
 class SplashStartup : public FrontendFixture {
   protected:
-    // Builds the first scene and plays a two-second video on its splash.
     engine::VideoPlayer* bootWithSplash() {
-        videotest::WriteClip(folder_ / "splash.mp4", 40, 20);
-        eng.LoadSceneNow(0);
-        EXPECT_TRUE(AdManager::instance && AdManager::instance->splash);
-        auto* player = AdManager::instance->splash->GetComponent<engine::VideoPlayer>();
+        engine::VideoPlayer* player = frontendtest::BootWithSplash(eng, folder_.path());
         EXPECT_NE(player, nullptr);
-        EXPECT_EQ(player->endReason(), engine::VideoPlayer::End::Headless);
-        player->url = (folder_ / "splash.mp4").string();
-        player->playWhenHeadless = true;
-        player->Play();
         return player;
     }
     bool splashShowing() const { return AdManager::instance->splashShowing(); }

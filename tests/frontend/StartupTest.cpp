@@ -43,8 +43,11 @@ TEST_F(Startup, FirstLaunchCountsOneAcceptsTheWelcomePageThenOpensTheMenu) {
     EXPECT_EQ(AdManager::instance->MenuAdUrl, "") << "no promotion host set: no document address";
     EXPECT_EQ(AdManager::instance->LastAdShownTime, -90.f);
     // The popup registry holds the canvas's popups, not its three overlay pieces.
-    ASSERT_EQ(AdManager::instance->Allpopups.size(), 1u);
-    EXPECT_EQ(AdManager::instance->Allpopups[0]->name, "WelcomePage");
+    std::vector<std::string> popups;
+    for (const auto& p : AdManager::instance->Allpopups) popups.push_back(p ? p->name : "");
+    EXPECT_EQ(popups, (std::vector<std::string>{"WelcomePage", "RatePopup", "SharePopup",
+                                                "CoinsClaimPopup", "WatchVideoUnlock",
+                                                "ExitInNoNet", "WatchVideoPop", "FeedBackPopup"}));
     // The start-up overlay is hidden once the menu is there.
     EXPECT_FALSE(AdManager::instance->Loading->activeSelf());
 }
@@ -74,7 +77,7 @@ TEST_F(Startup, WithoutTheWelcomeKeyTheMenuWaitsForTheWelcomePage) {
     EXPECT_EQ(loaded.size(), loads);
     ASSERT_TRUE(WelcomePageHandler::instance);
     EXPECT_TRUE(WelcomePageHandler::instance->gameObject().activeSelf());
-    WelcomePageHandler::instance->WelcomeGiftReward = 250;
+    AdManager::instance->WelcomeGiftReward = 250;  // the controller's gift
     WelcomePageHandler::instance->claimBtnClick();
     EXPECT_EQ(PlayerPrefs::GetInt("CoinsEarned"), 250);
     EXPECT_EQ(PlayerPrefs::GetString("IsGotWelcomeGift"), "true") << "claimed once for good";

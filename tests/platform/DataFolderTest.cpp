@@ -19,12 +19,15 @@ TEST(PlatformDataFolder, TheFlagThenXdgThenHomeDecideTheFolder) {
         std::optional<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"flag wins", "/tmp/mine", {"/xdg", "/home/p"}, "/tmp/mine"},
-        {"relative flag kept as given", "data", {"/xdg", "/home/p"}, "data"},
-        {"xdg", "", {"/xdg", "/home/p"}, "/xdg/lanerush"},
-        {"relative xdg is ignored", "", {"xdg", "/home/p"}, "/home/p/.local/share/lanerush"},
-        {"no xdg", "", {"", "/home/p"}, "/home/p/.local/share/lanerush"},
-        {"nothing to go on", "", {"", ""}, std::nullopt},
+        {"flag wins", "/tmp/mine", {"/xdg", "/home/p", "", ""}, "/tmp/mine"},
+        {"relative flag kept as given", "data", {"/xdg", "/home/p", "", ""}, "data"},
+        {"xdg", "", {"/xdg", "/home/p", "", ""}, "/xdg/lanerush"},
+        {"relative xdg is ignored",
+         "",
+         {"xdg", "/home/p", "", ""},
+         "/home/p/.local/share/lanerush"},
+        {"no xdg", "", {"", "/home/p", "", ""}, "/home/p/.local/share/lanerush"},
+        {"nothing to go on", "", {"", "", "", ""}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -34,6 +37,39 @@ TEST(PlatformDataFolder, TheFlagThenXdgThenHomeDecideTheFolder) {
             EXPECT_EQ(folder->string(), *c.expected);
         }
     }
+}
+
+TEST(PlatformDataFolder, TheConfigFileComesFromXdgThenHome) {
+    struct Case {
+        const char* what;
+        EnvironmentPaths env;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"xdg", {"", "/home/p", "/cfg", ""}, "/cfg/lanerush/config.json"},
+        {"relative xdg is ignored",
+         {"", "/home/p", "cfg", ""},
+         "/home/p/.config/lanerush/config.json"},
+        {"no xdg", {"/xdg", "/home/p", "", ""}, "/home/p/.config/lanerush/config.json"},
+        {"nothing to go on", {"/xdg", "", "", ""}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = platform::ResolveConfigFile(c.env);
+        ASSERT_EQ(file.has_value(), c.expected.has_value());
+        if (file) {
+            EXPECT_EQ(file->string(), *c.expected);
+        }
+    }
+}
+
+TEST(PlatformDataFolder, TheCacheFolderComesFromXdgThenHome) {
+    EnvironmentPaths env{"", "/home/p", "", "/cache"};
+    EXPECT_EQ(platform::ResolveCacheFolder(env)->string(), "/cache/lanerush");
+    env.xdgCacheHome = "relative";
+    EXPECT_EQ(platform::ResolveCacheFolder(env)->string(), "/home/p/.cache/lanerush");
+    env.home.clear();
+    EXPECT_FALSE(platform::ResolveCacheFolder(env).has_value());
 }
 
 TEST(PlatformDataFolder, CreatesNestedFoldersPrivatelyAndRefusesAFileInTheWay) {

@@ -93,7 +93,7 @@ TEST_F(Actions, NoEndpointNoRequestButTheKeyIsStillStored) {
     AdManager& ads = makeController();
     ads.RunActions(Page::LvlSelection, 1, 0);
     frames(5);
-    EXPECT_EQ(http->pending(), 0u);
+    EXPECT_EQ(http->InFlight(), 0u);
     EXPECT_EQ(PlayerPrefs::GetInt("LevelSelectionEvent"), 1);
 }
 

@@ -18,9 +18,9 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "platform/Application.h"
-#include "platform/HttpClient.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "platform/http/HttpService.h"
 #include "promo/AdManager.h"
 #include "tests/platform/TempFolder.h"
 
@@ -76,7 +76,7 @@ class PromoFixture : public ::testing::Test {
           eng(Config()) {
         engine::ResetAllClassState();
         eng.AddSubsystem<engine::TweenSystem>();
-        http = &eng.AddSubsystem<platform::HttpClient>();
+        http = &eng.AddSubsystem<platform::http::HttpService>().client();
     }
     ~PromoFixture() override {
         eng.Shutdown();
@@ -138,7 +138,7 @@ class PromoFixture : public ::testing::Test {
     platform::PlayerPrefsInstaller installed_;
     platform::ApplicationServices services_;
     engine::Engine eng;
-    platform::HttpClient* http = nullptr;
+    platform::http::HttpClient* http = nullptr;
 };
 
 }  // namespace promotest

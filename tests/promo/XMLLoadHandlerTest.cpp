@@ -67,7 +67,7 @@ class Documents : public PromoFixture {
     }
     bool settle() {
         frames(2);  // the loader starts on its first frame
-        return pumpUntil([&] { return !loader->busy() && http->pending() == 0; });
+        return pumpUntil([&] { return !loader->busy() && http->InFlight() == 0; });
     }
     engine::MemoryLogSink& log() { return *sink; }
     engine::ScopedMemoryLog sink;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const httplib::Request&, httplib::Response& res) {
                                   res.set_content(std::string(50u << 20, 'x'), "text/xml");
                               },
-                              "answer too large"}),
+                              "answer larger than"}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return info.param.name; });
 
 class OfflineDocuments : public Documents {

@@ -5,7 +5,10 @@
 
 #include "bots/Autoplay.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/TextMesh.h"
 #include "frontend/mute.h"
+#include "missions/levelFail.h"
 #include "platform/Application.h"
 #include "platform/FileIO.h"
 #include "race/AIPlayerController.h"
@@ -90,12 +93,16 @@ class RaceScene : public runtest::RunFixture {
         scenes::RegisterAll(eng_);
     }
 
+    // One race, played by the bot until the result page (where it would press "replay" and race
+    // again) or for `frames` frames.
     nlohmann::json RunRace(int frames) {
         engine::ResetAllClassState();
         engine::Random::InitState(1);
         auto bot = bots::InstallAutoplay(eng_);
         eng_.LoadSceneNow("Game");
-        Frames(frames);
+        for (int f = 0; f < frames && engine::SceneManager::GetActiveScene().name != "TryAgain";
+             ++f)
+            Frames(1);
         nlohmann::json report;
         scenes::FillReport(report, bot.get());
         return report;
@@ -153,6 +160,34 @@ TEST_F(RaceScene, AHeadlessRaceFinishesAndItsGhostReplaysToTheRecordedDistance) 
         if (r["id"] == "Ghost") {
             EXPECT_NEAR(r["distance"].get<float>(), kept->distance, 3.f);
         }
+}
+
+TEST_F(RaceScene, TheRankingLeadsToTheResultPageWhichPaysThisRaceOnce) {
+    engine::ResetAllClassState();
+    levelFail::endedRun = {true, 999, 5000};  // the single-player run before, already paid
+    platform::PlayerPrefs::SetInt("CoinsEarned", 100);
+    auto bot = bots::InstallAutoplay(eng_);
+    eng_.LoadSceneNow("Game");
+    for (int s = 0; s < 90 && PelkMultiManager::MyGameState != GameState::Finished; ++s)
+        Seconds(1.f);
+    ASSERT_EQ(PelkMultiManager::MyGameState, GameState::Finished);
+    bot.reset();  // the bot would press "replay" on the result page and race again
+    Frames(2);
+    const int raceCoins = Gui_PlayArea::gui->Coins;
+    const int raceDistance = SmoothFollowCs::distanceTraveled;
+    auto* board = engine::GameObject::Find("RaceUI")->GetComponent<race::RankingBoard>();
+    Seconds(board->resultDelay * 0.5f);  // the standings stay a while
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game");
+    Seconds(board->resultDelay);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "TryAgain");
+    Frames(5);
+    ASSERT_EQ(levelFail::paidRuns.size(), 1u);
+    EXPECT_EQ(levelFail::paidRuns[0].run.coins, raceCoins);
+    EXPECT_EQ(levelFail::paidRuns[0].run.distance, raceDistance);
+    EXPECT_GT(raceDistance, 0);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("CoinsEarned"), 100 + raceCoins);
+    EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::TextMesh>()->text,
+              "RACE OVER");
 }
 
 TEST_F(RaceScene, WaterStillKillsThePlayerWithComputerRunnersAround) {

@@ -41,6 +41,19 @@ using reliabilitytest::GameProcess;
 
 constexpr int kSavedCoins = 52;
 
+// An address-sanitized game runs several times slower: it is given that much longer before each
+// kill, so that it still plays far enough to store progress.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LANERUSH_KILLTEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(LANERUSH_KILLTEST_SANITIZED)
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 int KillCount() {
     if (const char* text = std::getenv("LANERUSH_KILLTEST_KILLS")) {
         const int n = std::atoi(text);
@@ -134,7 +147,7 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
     std::ofstream(config) << R"({"autoplay.keysRevives": false})";
     const int kills = KillCount();
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> delayMs(50, 1000);
+    std::uniform_int_distribution<int> delayMs(50 * kSlowdown, 1000 * kSlowdown);
     std::uniform_int_distribution<int> nthFlush(1, 2);
 
     Totals last{5000, 0};
@@ -147,8 +160,9 @@ TEST(ReliabilityKill, RandomKillsNeverTearOrLoseTheStoredProgress) {
                           config.string()});
         ASSERT_TRUE(game.started());
         if (round % 2 == 1) {
-            duringFlush += KillDuringAFlush(game, platform::TemporaryPathFor(data / "prefs.json"),
-                                            nthFlush(random), std::chrono::milliseconds(2000));
+            duringFlush +=
+                KillDuringAFlush(game, platform::TemporaryPathFor(data / "prefs.json"),
+                                 nthFlush(random), std::chrono::milliseconds(2000 * kSlowdown));
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
             game.Signal(SIGKILL);

@@ -37,6 +37,17 @@ TEST(RunLayers, EachSpecialLayerMeetsOnlyWhatItNames) {
         {run::kRoamerZoneLayer, 0, false},
         {run::kDoorSensorLayer, 0, true},
         {run::kDoorSensorLayer, run::kRoamerLayer, false},
+        // The computer runners' feet stand on the ground and touch the player's feet, but pass
+        // through the hazards' trigger volumes (their bodies report those), and the tutorial's
+        // probe meets only layer 0.
+        {run::kRacerFeetLayer, run::kGroundLayer, true},
+        {run::kRacerFeetLayer, run::kRunnerFeetLayer, true},
+        {run::kRacerFeetLayer, 0, false},
+        {run::kSensorLayer, 0, true},
+        {run::kSensorLayer, run::kGroundLayer, false},
+        {run::kHelpProbeLayer, 0, true},
+        {run::kHelpProbeLayer, run::kGroundLayer, false},
+        {run::kHelpProbeLayer, run::kRacerFeetLayer, false},
         // Layers no rule names are left as the engine has them.
         {0, 0, true},
         {0, run::kGroundLayer, true},

@@ -18,6 +18,8 @@
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "promo/AdManager.h"
+#include "promo/HouseAdvertPlayer.h"
 #include "promo/ToastOverlay.h"
 #include "promo/admanager.h"
 #include "run/Gui_PlayArea.h"
@@ -247,3 +249,52 @@ TEST_F(RunLoop, ATwentyMinuteAutoplaySessionBanksEveryRun) {
 }
 
 }  // namespace
+
+// The start popup's "rewardKey" goes through the controller's rewarded path: the double-coins kind
+// closes the popup once the video is over, finished or closed early, and only once.
+TEST_F(RunLoop, TheRewardKeyVideoClosesTheStartPopupOnceWhetherFinishedOrNot) {
+    auto* obj = engine::GameObject::Create("AdManager");
+    engine::DontDestroyOnLoad(obj);  // as the first scene keeps it
+    obj->AddComponent<AdManager>()->IsMenuLoaded = true;
+    PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+    for (const bool playedOut : {true, false}) {
+        SCOPED_TRACE(playedOut ? "played out" : "closed early");
+        StartRun(0);
+        Gui_PlayArea::gamePause = true;
+        hud()->StartKeysPop->SetActive(true);
+        hud()->OnButton("rewardKey");
+        ASSERT_EQ(admanager::instance->player()->showing(),
+                  promo::HouseAdvertPlayer::Kind::Rewarded);
+        EXPECT_EQ(AdManager::instance->VideoRewardType, AdManager::RewardType::DoubleCoins);
+        if (playedOut)
+            Seconds(5.2f);
+        else
+            ASSERT_TRUE(admanager::instance->player()->Close());
+        ASSERT_FALSE(admanager::instance->advertShowing());
+        EXPECT_TRUE(hud()->StartKeysPop->activeSelf()) << "closed a second after the video";
+        Seconds(1.1f);
+        EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+        EXPECT_FALSE(Gui_PlayArea::gamePause);
+        hud()->OnButton("rewardKey");  // no longer paused: nothing
+        EXPECT_FALSE(admanager::instance->advertShowing());
+    }
+}
+
+// The revive offer and the level page report themselves to the controller.
+TEST_F(RunLoop, TheReviveOfferReportsPreLfOncePerDeathAndTheLevelPageItsVisit) {
+    auto* obj = engine::GameObject::Create("AdManager");
+    engine::DontDestroyOnLoad(obj);
+    AdManager* ads = obj->AddComponent<AdManager>();
+    ads->IsMenuLoaded = true;
+    PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+    StartRun(0);
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::PreLF), 0);
+    Die();
+    Seconds(2.f);  // the offer stays up, counting down
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::PreLF), 1);
+    EXPECT_EQ(ads->lastReport().page, AdManager::PageType::PreLF);
+    eng_.LoadSceneNow("LevelSelection");
+    Frames(2);
+    EXPECT_EQ(ads->reportsOf(AdManager::PageType::LvlSelection), 1);
+    EXPECT_EQ(ads->CurrentPageName, "LevelSelection");
+}

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "run/PickupRules.h"
 #include "run/TrackThemes.h"
+#include "run/runner/Tuning.h"
 #include "scenes/run/Build.h"
 #include "scenes/run/Segments.h"
 #include "tests/run/RunTestSupport.h"
@@ -146,11 +147,13 @@ class ContactsFixture : public runtest::RunFixture {
         return obj;
     }
 
-    // A trigger in the runner's lane, `dz` ahead of its body, at the body's height plus `dy`.
+    // A trigger in the runner's lane, `dz` ahead of its body, at the height of the middle of the
+    // body's trigger (1.1 above its feet) plus `dy`.
     GameObject* Ahead(const std::string& name, const std::string& tag, float dz, float dy = 0.f,
                       Vector3 size = {1, 1, 1}) {
         const Vector3 b = runner->myplayer->transform().position();
-        return Thing(name, tag, nullptr, {b.x, b.y + dy, b.z + dz}, size);
+        const float middle = b.y + 1.1f - run::runner::tuning::kBodyPivotHeight;
+        return Thing(name, tag, nullptr, {b.x, middle + dy, b.z + dz}, size);
     }
 
     float RunnerY() const { return runner->transform().position().y; }

@@ -51,7 +51,7 @@ TEST_F(PowerUpsTest, BoosterFliesTwelveSecondsAtDoubleSpeedAndGravityComesBackTh
     Seconds(0.6f);
     EXPECT_NEAR(builder->SafeThemeCoins[0]->transform().localPosition().y, 50.f, 0.01f);
     Seconds(1.5f);
-    EXPECT_NEAR(BodyLocalY(), 3.f, 0.01f);
+    EXPECT_NEAR(BodyLocalY(), 5.8f, 0.01f);  // 5.5 above its place on foot
     const int coins0 = hud->Coins;
     for (int i = 0; i < 5; ++i) Ahead("Coin", "Coin", 40.f + 12.f * i);
     // A booster during a booster is ignored entirely: not moved, nothing re-armed.
@@ -80,7 +80,7 @@ TEST_F(PowerUpsTest, BoosterFliesTwelveSecondsAtDoubleSpeedAndGravityComesBackTh
     EXPECT_GT(g, -5.f);
     Seconds(0.6f);
     EXPECT_NEAR(builder->SafeThemeCoins[0]->transform().localPosition().y, 5.f, 0.01f);
-    EXPECT_NEAR(BodyLocalY(), -2.5f, 0.01f);
+    EXPECT_NEAR(BodyLocalY(), 0.3f, 0.01f);
     Seconds(1.5f);
     EXPECT_NEAR(engine::Physics::gravity().y, -80.f, 1e-3f);  // ... and ends at -80 from 0
     Seconds(0.5f);                         // a 40-unit drop lands hard: it bounces once
@@ -236,7 +236,7 @@ TEST_F(PowerUpsTest, SwimSlowsFloatsAndRollsButNotWhenAlreadyRolling) {
     EXPECT_NEAR(water->transform().position().z, 800.f, 1e-3f);
     EXPECT_TRUE(runner->anim->GetBool("Roll"));
     Seconds(2.05f);
-    EXPECT_NEAR(BodyLocalY(), 0.f, 0.01f);
+    EXPECT_NEAR(BodyLocalY(), 2.8f, 0.01f);  // 2.5 above its place on foot
     EXPECT_NEAR(runner->transform().position().z - RunnerZ(), 0.f, 1e-3f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "frontend/Accessibility.h"
 #include "platform/Application.h"
 #include "run/TrackThemes.h"
 #include "run/fx/RunJuice.h"
@@ -122,7 +123,7 @@ TEST_F(RunJuiceTest, DeathShakesAndFlashesOnceAndLeavesTheCameraWhereItWas) {
 
 TEST_F(RunJuiceTest, ReducedMotionFromTheSettingsHasNoShakeOrFlash) {
     platform::Settings settings;
-    settings.Set(run::fx::kReducedMotionKey, true);
+    settings.Set(frontend::Accessibility::kReducedMotion, true);
     platform::ApplicationServices services("/unused", std::move(settings), nullptr);
     RunJuice* juice = Juice();
     EXPECT_TRUE(juice->reducedMotion);

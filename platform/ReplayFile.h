@@ -1,0 +1,54 @@
+// ReplayFile — a recorded session as text: a small header, then the input timeline in the
+// scripted-input format (engine/core/InputScript.h), then a checksum.
+//
+//   # lanerush replay 1
+//   # version 0.19.0
+//   # seed 1
+//   # scene Game_Single_New
+//   # character Player1
+//   # autoplay 0
+//   # frames 900
+//   # end frame limit
+//   # file prefs.json eyJDb2lucyI6IDN9        (Base64; the progress the session started from)
+//   # input
+//   120 swipe left
+//   ...
+//   # checksum 3fa2...                        (SHA-256 of every byte above this line, hex)
+//
+// The header lines are comments to the script parser, so a replay is also a plain input script.
+// Parse() refuses, with a message a player can read and never by crashing: a file that is not a
+// replay, one recorded by another version of the game, one changed after it was recorded (the
+// checksum), and one whose header or input is malformed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Replay {
+    std::string version;  // the game version that recorded it
+    std::uint64_t seed = 0;
+    std::string scene;      // the scene the session started in
+    std::string character;  // the character chosen when it started
+    bool autoplay = false;  // the bot played (it plays again on replay; its input is not kept)
+    std::uint64_t frames = 0;
+    std::string endCause;                      // why the session ended ("frame limit" ...)
+    std::map<std::string, std::string> files;  // data-folder file name -> contents at the start
+    std::string input;                         // script lines, one event each
+
+    static constexpr int kFormat = 1;
+    // A replay holds a session's input and a copy of the small progress files; anything much
+    // larger was not written by the game.
+    static constexpr std::size_t kMaxBytes = 32u << 20;
+
+    std::string Write() const;
+    // Fills `out` from `text`; false with `error` set when the text is refused. `runningVersion`
+    // is the version of the game that wants to play it.
+    static bool Parse(std::string_view text, std::string_view runningVersion, Replay& out,
+                      std::string& error);
+};
+
+}  // namespace platform

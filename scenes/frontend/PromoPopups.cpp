@@ -1,0 +1,237 @@
+#include "scenes/frontend/PromoPopups.h"
+
+#include <functional>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/popups/ExitPopHandler.h"
+#include "frontend/popups/FeedBackPopup.h"
+#include "frontend/popups/RatePopHandler.h"
+#include "frontend/popups/SharePopHandler.h"
+#include "frontend/popups/WatchFinalUnlock.h"
+#include "frontend/popups/WatchVideoPop.h"
+#include "frontend/popups/Watchvideoupgradescript.h"
+#include "promo/CoinsClaimPopHandler.h"
+#include "promo/WebViewController.h"
+#include "scenes/frontend/Widgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using frontend::UiButton;
+using frontend::UiPanel;
+using frontend::UiText;
+
+const Color kBoard{0.16f, 0.22f, 0.40f, 0.97f};
+const Color kShade{0.f, 0.f, 0.f, 0.55f};
+const Color kRed{0.78f, 0.22f, 0.20f, 1.f};
+
+// A full-screen root (hidden by its behaviour), a shade that blocks the page under it, and the
+// centred board that slides in.
+GameObject* Root(GameObject* canvas, const std::string& name) {
+    GameObject* root = GameObject::Create(name);
+    root->transform().SetParent(&canvas->transform(), false);
+    root->AddComponent<engine::RectTransform>()->Stretch();
+    engine::Image* shade = UiPanel(root, name + "Shade", {.size = {4000, 4000}}, kShade);
+    shade->raycastTarget = true;
+    return root;
+}
+
+GameObject* Board(GameObject* root, const std::string& name, engine::Vector2 size) {
+    return &UiPanel(root, name, {.size = size}, kBoard)->gameObject();
+}
+
+GameObject* Button(GameObject* parent, const std::string& name, const std::string& label,
+                   engine::Vector2 pos, const Color& face, int order, std::function<void()> act,
+                   engine::Vector2 size = {240, 76}) {
+    engine::Button* b = UiButton(parent, name, label, {.pos = pos, .size = size}, face, order);
+    b->onClick.AddListener(std::move(act));
+    return &b->gameObject();
+}
+
+template <class T>
+std::function<void()> Call(T* behaviour, void (T::*method)()) {
+    engine::Ref<T> self;
+    self = behaviour;
+    return [self, method] {
+        if (self) (self.get()->*method)();
+    };
+}
+
+void RatePopup(GameObject* canvas) {
+    GameObject* root = Root(canvas, "RatePopup");
+    GameObject* board = Board(root, "RatePopUp", {760, 460});
+    UiText(board, "RateDesc", "Enjoying Lane Rush? Rate it!", {.pos = {0, 150}, .size = {700, 80}},
+           40, frontend::kGold);
+    auto* rate = root->AddComponent<RatePopHandler>();
+    rate->PopUp = board;
+    rate->Desc = &board->transform().GetChild(0)->gameObject();
+    for (int i = 1; i <= 5; ++i) {
+        const engine::Vector2 pos{-240.f + 120.f * float(i - 1), 20};
+        engine::Ref<RatePopHandler> self;
+        self = rate;
+        Button(board, "Star" + std::to_string(i), "*", pos, Color{0.3f, 0.3f, 0.35f, 1}, i,
+               [self, i] {
+                   if (self) self->StarClick(i);
+               },
+               {100, 100});
+        engine::Image* fill = UiPanel(board, "FillStar" + std::to_string(i),
+                                      {.pos = pos, .size = {70, 70}}, frontend::kGold);
+        fill->raycastTarget = false;
+        rate->FillStars.emplace_back(&fill->gameObject());
+    }
+    rate->RateBtn = Button(board, "RateBtn", "Rate", {0, -140}, frontend::kGreen, 6,
+                           Call(rate, &RatePopHandler::RateClick));
+    rate->ThankYouBtn = Button(board, "ThankYouBtn", "Thank you", {0, -140}, frontend::kGreen, 7,
+                               Call(rate, &RatePopHandler::ThankYouClick));
+    Button(board, "RateClose", "X", {340, 190}, kRed, 8, Call(rate, &RatePopHandler::Close),
+           {70, 70});
+}
+
+void SharePopup(GameObject* canvas) {
+    GameObject* root = Root(canvas, "SharePopup");
+    GameObject* board = Board(root, "SharePopUp", {720, 420});
+    engine::Text* desc = UiText(board, "ShareDesc", "Share Lane Rush with your friends!",
+                                {.pos = {0, 80}, .size = {680, 120}}, 38, frontend::kGold);
+    auto* share = root->AddComponent<SharePopHandler>();
+    share->PopUp = board;
+    share->Desc = &desc->gameObject();
+    Button(board, "ShareBtn", "Share", {0, -90}, frontend::kGreen, 1,
+           Call(share, &SharePopHandler::ShareClick));
+    share->CloseBtn = Button(board, "ShareClose", "X", {320, 170}, kRed, 2,
+                             Call(share, &SharePopHandler::Close), {70, 70});
+}
+
+void CoinsClaimPopup(GameObject* canvas) {
+    GameObject* root = Root(canvas, "CoinsClaimPopup");
+    GameObject* board = Board(root, "CoinsClaimPopUp", {720, 420});
+    engine::Text* desc = UiText(board, "ClaimDesc", "Well done!",
+                                {.pos = {0, 110}, .size = {680, 80}}, 38, frontend::kGold);
+    engine::Text* coins =
+        UiText(board, "ClaimRewardDesc", "+0", {.pos = {0, 20}, .size = {680, 80}}, 48);
+    auto* claim = root->AddComponent<CoinsClaimPopHandler>();
+    claim->PopUp = board;
+    claim->Desc = &desc->gameObject();
+    claim->RewardDesc = &coins->gameObject();
+    Button(board, "ClaimWatchAgain", "Watch again", {0, -110}, frontend::kGreen, 1,
+           Call(claim, &CoinsClaimPopHandler::WatchVideoClick), {300, 76});
+    claim->CloseBtn = Button(board, "ClaimClose", "X", {320, 170}, kRed, 2,
+                             Call(claim, &CoinsClaimPopHandler::Close), {70, 70});
+}
+
+void UnlockOffer(GameObject* canvas) {
+    GameObject* root = Root(canvas, "WatchVideoUnlock");
+    GameObject* board = Board(root, "Rewardpopuptypes", {780, 480});
+    UiText(board, "UnlockDesc", "Watch a video to unlock this runner!",
+           {.pos = {0, 170}, .size = {740, 80}}, 36, frontend::kGold);
+    auto* chooser = board->AddComponent<WatchFinalUnlock>();
+    const Color tints[] = {
+        {0.9f, 0.4f, 0.3f, 1}, {0.3f, 0.7f, 0.9f, 1}, {0.5f, 0.9f, 0.4f, 1}, {0.9f, 0.8f, 0.3f, 1}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* img = UiPanel(board, "Upgrade_img" + std::to_string(i),
+                                     {.pos = {0, 30}, .size = {200, 200}}, tints[i]);
+        UiText(&img->gameObject(), "Label", "Runner " + std::to_string(i + 1), {.size = {200, 60}},
+               30);
+        img->gameObject().SetActive(false);
+        chooser->Upgrade_img.emplace_back(&img->gameObject());
+    }
+    GameObject* buttons = GameObject::Create("Allclaimsbuttons");
+    buttons->transform().SetParent(&board->transform(), false);
+    buttons->AddComponent<engine::RectTransform>();
+    auto* offer = root->AddComponent<Watchvideoupgradescript>();
+    offer->Rewardpopuptypes = board;
+    offer->Allclaimsbuttons = buttons;
+    Button(buttons, "WatchUnlockBtn", "Watch & unlock", {0, -170}, frontend::kGreen, 1,
+           Call(offer, &Watchvideoupgradescript::WatchvideoUpgradebuttonfunction), {320, 76});
+    Button(buttons, "UnlockClose", "X", {350, 200}, kRed, 2,
+           Call(offer, &Watchvideoupgradescript::Closebuttonfunction), {70, 70});
+}
+
+void ExitPanel(GameObject* canvas) {
+    GameObject* root = Root(canvas, "ExitInNoNet");
+    GameObject* board = Board(root, "ExitPopUp", {680, 380});
+    UiText(board, "ExitDesc", "Do you want to quit?", {.pos = {0, 90}, .size = {640, 80}}, 42,
+           frontend::kGold);
+    // The handler lives on the canvas, which stays active: it hears the back key while the
+    // panel is hidden.
+    auto* exit = canvas->AddComponent<ExitPopHandler>();
+    exit->ExitInNoNet = root;
+    exit->PopUp = board;
+    exit->YesBtn =
+        Button(board, "YesBtn", "Yes", {-150, -80}, kRed, 1, Call(exit, &ExitPopHandler::YesClick));
+    exit->NoBtn = Button(board, "NoBtn", "No", {150, -80}, frontend::kGreen, 2,
+                         Call(exit, &ExitPopHandler::NoClick));
+    root->SetActive(false);
+}
+
+void DoubleCoinsPrompt(GameObject* canvas) {
+    GameObject* root = Root(canvas, "WatchVideoPop");
+    GameObject* board = Board(root, "WatchVideoPopUp", {680, 360});
+    engine::Text* desc = UiText(board, "WatchVideoDesc", "Watch a video to double your coins",
+                                {.pos = {0, 70}, .size = {640, 100}}, 36, frontend::kGold);
+    auto* prompt = root->AddComponent<WatchVideoPop>();
+    prompt->descriptionTxt = &desc->gameObject();
+    Button(board, "DoubleBtn", "Watch", {-130, -90}, frontend::kGreen, 1,
+           Call(prompt, &WatchVideoPop::WatchAndEarnDouble));
+    Button(board, "DoubleClose", "Close", {130, -90}, kRed, 2,
+           Call(prompt, &WatchVideoPop::CloseMe));
+}
+
+void Feedback(GameObject* canvas) {
+    GameObject* root = Root(canvas, "FeedBackPopup");
+    GameObject* board = Board(root, "FeedBackPopUp", {720, 420});
+    engine::Text* head = UiText(board, "HeadLine", "Feedback", {.pos = {0, 150}, .size = {680, 70}},
+                                42, frontend::kGold);
+    engine::Text* desc = UiText(board, "Description", "Tell us what you think",
+                                {.pos = {0, 80}, .size = {680, 60}}, 32);
+    engine::Text* text = UiText(board, "feedBackText", "", {.pos = {0, 0}, .size = {680, 60}}, 30);
+    auto* feedback = root->AddComponent<FeedBackPopup>();
+    feedback->HeadLine = &head->gameObject();
+    feedback->Description = &desc->gameObject();
+    feedback->feedBackText = &text->gameObject();
+    feedback->Buttons = Button(board, "FeedBackNow", "Send", {-130, -130}, frontend::kGreen, 1,
+                               Call(feedback, &FeedBackPopup::FeedBackNow));
+    Button(board, "FeedBackClose", "Close", {130, -130}, kRed, 2,
+           Call(feedback, &FeedBackPopup::Close));
+}
+
+// The last three children: the toast, the advert overlay's place, the consent dialog's place.
+void Overlays(GameObject* canvas) {
+    GameObject* toastRoot = GameObject::Create("Toast");
+    toastRoot->transform().SetParent(&canvas->transform(), false);
+    toastRoot->AddComponent<engine::RectTransform>()->Stretch();
+    engine::Image* panel = UiPanel(toastRoot, "toastPanel",
+                                   {.anchor = {0.5f, 0.f}, .pos = {0, 120}, .size = {760, 80}},
+                                   Color{0.05f, 0.05f, 0.08f, 0.85f});
+    engine::Text* text = UiText(&panel->gameObject(), "toastText", "", {.size = {740, 70}}, 30);
+    auto* web = toastRoot->AddComponent<WebViewController>();
+    web->toastPanel = &panel->gameObject();
+    web->toastText = &text->gameObject();
+    panel->gameObject().SetActive(false);
+    for (const char* name : {"AdvertOverlay", "Consent"}) {
+        GameObject* slot = GameObject::Create(name);
+        slot->transform().SetParent(&canvas->transform(), false);
+        slot->AddComponent<engine::RectTransform>()->Stretch();
+    }
+}
+
+}  // namespace
+
+void BuildPromoPopups(GameObject* canvas) {
+    RatePopup(canvas);
+    SharePopup(canvas);
+    CoinsClaimPopup(canvas);
+    UnlockOffer(canvas);
+    ExitPanel(canvas);
+    DoubleCoinsPrompt(canvas);
+    Feedback(canvas);
+    Overlays(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+// PromoPopups — the promotion popups on the first scene's kept canvas, so they survive every
+// scene load: welcome, rating, share, coins claim, watch-video unlock, exit, double coins,
+// feedback, then the last three children the controller's registry skips (toast, advert overlay,
+// consent).
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenes {
+
+// Fills `canvas` (the controller's Canvasobj) with the popups, in registry order.
+void BuildPromoPopups(engine::GameObject* canvas);
+
+}  // namespace scenes
