@@ -23,6 +23,7 @@
 #include "engine/ui/UiLayer.h"
 #include "frontend/Accessibility.h"
 #include "frontend/PlayerSettings.h"
+#include "frontend/SwipeKeys.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIO.h"
@@ -34,6 +35,7 @@
 #include "progress/SaveLoadManager.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
+#include "promo/UmpManagerz.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -266,10 +268,14 @@ int RunGame(const Options& options) {
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     frontend::Accessibility::Apply();   // the player's text size
+    frontend::SwipeKeys::Apply();       // the player's keys for the four swipes
     scenes::RegisterAll(e);
 
     std::unique_ptr<bots::AutoplayBot> bot;
-    if (o.autoplay) bot = bots::InstallAutoplay(e);
+    if (o.autoplay) {
+        UmpManagerz::unattended = true;  // nobody answers the advert consent for the bot
+        bot = bots::InstallAutoplay(e);
+    }
 
     if (playback) playback->ApplyCharacter();
     if (!o.scene.empty()) {

@@ -40,6 +40,17 @@ float Hue(const engine::Color& c, float top, float span) {
     return h < 0 ? h + 360.f : h;
 }
 
+// The role palette: hazards blue / orange, pickups yellow (after Okabe and Ito, pushed to full
+// strength so they read on the track's greens and greys).
+constexpr engine::Color kHazardDark{0.00f, 0.35f, 1.00f}, kHazardLight{1.00f, 0.45f, 0.00f},
+    kPickup{1.00f, 0.92f, 0.10f};
+
+engine::Color AtBrightness(engine::Color out, float top, float alpha) {
+    const float outTop = std::max({out.r, out.g, out.b});
+    const float k = top / outTop;
+    return {std::min(1.f, out.r * k), std::min(1.f, out.g * k), std::min(1.f, out.b * k), alpha};
+}
+
 }  // namespace
 
 bool Accessibility::ReducedMotion() {
@@ -104,9 +115,18 @@ engine::Color Accessibility::SignalColour(engine::Color c) {
             out = band.colour;
             break;
         }
-    const float outTop = std::max({out.r, out.g, out.b});
-    const float k = top / outTop;
-    return {std::min(1.f, out.r * k), std::min(1.f, out.g * k), std::min(1.f, out.b * k), c.a};
+    return AtBrightness(out, top, c.a);
+}
+
+engine::Color Accessibility::RoleColour(engine::Color c, Role role) {
+    if (!SafePalette()) return c;
+    const float top = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (top <= 0.f || (top - low) / top < 0.25f) return c;  // a grey: no hue to confuse
+    if (role == Role::Pickup) return AtBrightness(kPickup, std::max(top, 0.85f), c.a);
+    // Hazards: the lighter parts orange, the darker ones blue, both bright enough to stand out.
+    const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return luma >= 0.45f ? AtBrightness(kHazardLight, std::max(top, 0.8f), c.a)
+                         : AtBrightness(kHazardDark, std::max(top, 0.75f), c.a);
 }
 
 }  // namespace frontend

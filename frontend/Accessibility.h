@@ -45,6 +45,14 @@ struct Accessibility {
     // standard palette; else the nearest colour by hue of a palette made for colour blindness,
     // at the original's brightness. Greys, black and white stay as they are.
     static engine::Color SignalColour(engine::Color c);
+
+    // What a coloured part of a track object tells the player: it is to be taken, or avoided.
+    enum class Role { Pickup, Hazard };
+    // The colour of a part by its role: unchanged with the standard palette; with the safe one,
+    // hazards in a strong blue and orange pair (darker parts blue, lighter parts orange) and
+    // pickups in yellow, each at the original's brightness, so the two never share a hue under
+    // any common colour blindness. Greys, black and white stay as they are.
+    static engine::Color RoleColour(engine::Color c, Role role);
 };
 
 }  // namespace frontend

@@ -20,6 +20,7 @@
 #include "frontend/SoundManager.h"
 #include "platform/Application.h"
 #include "promo/AdManager.h"
+#include "promo/UmpManagerz.h"
 
 using engine::Axes;
 using engine::EaseType;
@@ -184,6 +185,9 @@ void MenuPage::OnButtonHit(std::string_view name) {
         showSettings = false;
     }
     if (name == "MG") platform::Application::OpenURL(frontend::MoreGamesLink());
+    // The settings panel's way back to the advert consent and to the follow strip.
+    if (name == "Adverts" && UmpManagerz::instance) UmpManagerz::instance->Open();
+    if (name == "Follow" && AdManager::instance) AdManager::instance->ShowSocialBtns();
     if (name == "PlayButton") {
         engine::Debug::Log("sel----");
         playClick();

@@ -7,11 +7,15 @@ namespace {
 constexpr float kStep = 0.01f;  // seconds between two steps of either sweep
 }
 
+// The picture's own renderer, unless the scene named the part of the picture that sweeps.
 void nxtMissionAnim::Awake() {
-    _thisRenderer = gameObject().GetComponent<engine::MeshRenderer>();
+    if (!_thisRenderer) _thisRenderer = gameObject().GetComponent<engine::MeshRenderer>();
 }
 
 void nxtMissionAnim::OnEnable() {
+    val = 0;
+    setFloat("_Progress");
+    setFloat("_ProgressRev");
     InvokeRepeating("progressStep", kStep, kStep);
 }
 
@@ -29,7 +33,7 @@ void nxtMissionAnim::setFloat(const char* property) {
 void nxtMissionAnim::progressStep() {
     val += 0.01f;
     setFloat("_Progress");
-    if (val < 0.95f) return;
+    if (val < kProgressEnd) return;
     val = 0;
     CancelInvoke("progressStep");
     Invoke("startReverse", 1.f);
@@ -42,7 +46,7 @@ void nxtMissionAnim::startReverse() {
 void nxtMissionAnim::reverseStep() {
     val += 0.02f;
     setFloat("_ProgressRev");
-    if (val < 0.8f) return;
+    if (val < kReverseEnd) return;
     val = 0;
     CancelInvoke("reverseStep");
 }

@@ -14,6 +14,9 @@ class MeshRenderer;
 
 class nxtMissionAnim : public engine::Behaviour {
   public:
+    // Where each sweep ends.
+    static constexpr float kProgressEnd = 0.95f, kReverseEnd = 0.8f;
+
     engine::Ref<engine::MeshRenderer> _thisRenderer;
     float val = 0;
     int tempNum = 0;  // not used

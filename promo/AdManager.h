@@ -7,7 +7,8 @@
 //
 // Start-up (AdManagerStartup.cpp): when created it plays the splash video over everything and
 // keeps the screen awake; once after creation it shows its loading overlay, hands the first scene
-// over to the menu (build index 1) by LoadFirstScene, after the welcome page while the key
+// over to the menu (build index 1) by LoadFirstScene, after the advert consent (UmpManagerz)
+// on a first launch and after the welcome page while the key
 // "IsGotWelcomeGift" is absent, counts the launch in "SessionCount" and fills the popup registry
 // from the popup canvas's children (all but the last three: toast, advert overlay, consent).
 //
@@ -221,6 +222,9 @@ class AdManager : public engine::Behaviour {
                {"ShowSharePopUp", &AdManager::ShowSharePopUp})
 
   private:
+    // True when the advert consent is known; else the dialog is open and its answer calls
+    // LoadFirstScene again.
+    bool consentAnswered();
     void followAction(const std::string& link, const char* usedKey, int rewardCoins);
     int sceneListener_ = 0;
     int turns_ = 0;

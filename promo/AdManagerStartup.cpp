@@ -13,6 +13,7 @@
 #include "promo/AdManager.h"
 #include "promo/PopupLinks.h"
 #include "promo/PromoDocument.h"
+#include "promo/UmpManagerz.h"
 
 namespace {
 
@@ -101,8 +102,20 @@ void AdManager::OnDestroy() {
     engine::ReleaseSingleton(instance, this);
 }
 
+bool AdManager::consentAnswered() {
+    UmpManagerz* consent = UmpManagerz::instance.get();
+    if (!consent) return true;
+    engine::Ref<AdManager> self;
+    self = this;
+    return consent->AskOrDefault([self] {
+        if (self) self->LoadFirstScene();
+    });
+}
+
 void AdManager::LoadFirstScene() {
     SetShown(Loading, false);
+    // The advert consent comes first on a first launch; its answer continues from here.
+    if (!consentAnswered()) return;
     if (!platform::PlayerPrefs::HasKey("IsGotWelcomeGift")) {
         if (!promo::OpenWelcomePage())
             engine::Debug::LogWarning("No welcome page: the menu waits for the welcome gift key");
@@ -116,6 +129,9 @@ void AdManager::LoadFirstScene() {
 engine::Coroutine AdManager::OpenMenuScene(float waitTime, bool /*IsFromXml*/) {
     co_await engine::WaitForSeconds(waitTime);  // 0 still waits one frame
     if (IsMenuLoaded) co_return;
+    // A hand-over asked for while the first scene was still being built (the welcome page
+    // accepts itself as it wakes) reaches the consent only now.
+    if (!consentAnswered()) co_return;
     CancelInvoke("OpenMenuScene");
     engine::SceneManager::LoadScene(kMenuBuildIndex);
     IsMenuLoaded = true;

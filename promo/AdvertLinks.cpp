@@ -17,7 +17,21 @@ RewardedShower& rewarded() {
     return show;
 }
 
+ConsentQuery& consent() {
+    static ConsentQuery query = nullptr;
+    return query;
+}
+
 }  // namespace
+
+bool ConsentKnown() {
+    return !consent() || consent()();
+}
+
+bool ProvideConsentQuery(ConsentQuery query) {
+    consent() = query;
+    return true;
+}
 
 bool ShowRewardedTurn(std::function<void(bool earned)> finished) {
     return rewarded() && rewarded()(std::move(finished));

@@ -6,6 +6,7 @@
 //
 //   promo::ShowInterstitialTurn(2);   // the bridge's interstitial for network code 2, if any
 //   promo::ShowRewardedTurn([](bool earned) { if (earned) pay(); });
+//   promo::ConsentKnown();     // the advert consent is answered (true when no consent step exists)
 #pragma once
 
 #include <functional>
@@ -23,5 +24,10 @@ bool ShowInterstitialTurn(int network);
 bool ProvideInterstitialShower(InterstitialShower show);
 bool ShowRewardedTurn(std::function<void(bool earned)> finished);
 bool ProvideRewardedShower(RewardedShower show);
+
+// The consent step registers whether its answer is known; the bridge shows nothing before it.
+using ConsentQuery = bool (*)();
+bool ConsentKnown();
+bool ProvideConsentQuery(ConsentQuery query);
 
 }  // namespace promo

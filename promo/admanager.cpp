@@ -44,6 +44,12 @@ void admanager::Awake() {
     player_ = gameObject().AddComponent<promo::HouseAdvertPlayer>();
     player_->reel = reel;
     player_->closeItselfWhenAllowed = engine::Engine::current().config().headless;
+    if (promo::ConsentKnown()) Initialization();
+}
+
+void admanager::Initialization() {
+    if (!initialized) engine::Debug::Log("admanager: consent known, adverts may show");
+    initialized = true;
 }
 
 void admanager::OnDestroy() {
@@ -83,13 +89,17 @@ bool admanager::ShowInterstitialOf(int network) {
 }
 
 bool admanager::showInterstitialNow() {
+    if (!initialized) {
+        engine::Debug::Log("admanager: no interstitial before the advert consent");
+        return false;
+    }
     if (!player_->ShowInterstitial()) return false;
     lastInterstitial_ = engine::Time::realtimeSinceStartup();
     return true;
 }
 
 bool admanager::RewardedAvailable() const {
-    return advertsEnabled && player_ && !advertShowing() &&
+    return advertsEnabled && initialized && player_ && !advertShowing() &&
            (AdmobPriorityRewarded || SecondPriorityRewarded);
 }
 

@@ -22,6 +22,9 @@
 // (default true) switches them off: then no interstitial shows, RewardedAvailable() is false (pages
 // hide their video options) and a rewarded request does nothing.
 //
+// Nothing shows before the advert consent is answered (promo/UmpManagerz.h): the consent step
+// starts the bridge with Initialization().
+//
 // Found or created on first use (Instance()); the bridge keeps itself alive across scenes.
 #pragma once
 
@@ -46,6 +49,10 @@ class admanager : public engine::Behaviour {
     bool advertsEnabled = true;
     bool AdmobPriorityInter = true, AdmobPriorityRewarded = true;
     bool SecondPriorityInter = false, SecondPriorityRewarded = false;
+    // Set by Initialization, which the consent step calls once it has an answer (or at Awake
+    // when the answer is already known); before it the bridge shows no advert of any kind.
+    bool initialized = false;
+    void Initialization();
 
     void ShowGenericVideoAd();
     void ShowRewardedVideAdGeneric(std::function<void()> action);

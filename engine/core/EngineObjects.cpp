@@ -89,7 +89,9 @@ void Engine::disableBehaviour(Behaviour& b) {
     b.enabledCalled_ = false;
     --enabledCount_;
     for (int p = 0; p < 4; ++p) removeFromPhase(b, p);
-    std::erase(startQueue_, &b);
+    // Cleared in place, not erased: runStarts may be walking the queue right now, and erasing
+    // would shift the next behaviour past its index so that it never started.
+    std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
     b.OnDisable();
 }
 

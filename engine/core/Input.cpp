@@ -146,19 +146,6 @@ std::string Numbers(std::initializer_list<float> values) {
     return out;
 }
 
-const char* SwipeName(SwipeDirection dir) {
-    switch (dir) {
-        case SwipeDirection::Left:
-            return "left";
-        case SwipeDirection::Right:
-            return "right";
-        case SwipeDirection::Up:
-            return "up";
-        case SwipeDirection::Down:
-            break;
-    }
-    return "down";
-}
 }  // namespace
 
 void InputState::PointerDown(Vector2 pos) {
@@ -223,6 +210,45 @@ void InputState::TextInput(const std::string& utf8) {
         if (c != '#' && c != '\n' && c != '\r') line += c;
     if (!line.empty()) tell("text " + line);
     typed_ += utf8;
+}
+
+const char* SwipeName(SwipeDirection dir) {
+    switch (dir) {
+        case SwipeDirection::Left:
+            return "left";
+        case SwipeDirection::Right:
+            return "right";
+        case SwipeDirection::Up:
+            return "up";
+        case SwipeDirection::Down:
+            break;
+    }
+    return "down";
+}
+
+namespace {
+// The arrow of each swipe, by SwipeDirection: fixed, whatever else is bound.
+constexpr KeyCode kSwipeArrows[4] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,
+                                     KeyCode::DownArrow};
+}  // namespace
+
+bool InputState::BindSwipeKey(SwipeDirection dir, KeyCode key) {
+    if (key == KeyCode::None || std::ranges::find(kSwipeArrows, key) != std::end(kSwipeArrows))
+        return false;
+    KeyCode& mine = swipeKeys_[static_cast<int>(dir)];
+    for (KeyCode& other : swipeKeys_)
+        if (other == key) other = mine;  // the direction that held the key takes this one's old
+    mine = key;
+    return true;
+}
+
+bool InputState::SwipeForKey(KeyCode key, SwipeDirection& dir) const {
+    for (int i = 0; i < 4; ++i)
+        if (key == kSwipeArrows[i] || key == swipeKeys_[i]) {
+            dir = static_cast<SwipeDirection>(i);
+            return true;
+        }
+    return false;
 }
 
 void InputState::QueueSwipe(SwipeDirection dir, Vector2 screenSize) {

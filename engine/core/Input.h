@@ -2,10 +2,11 @@
 //
 // The primary pointer is the mouse or the first touch: GetMouseButtonDown(0) in the frame it was
 // pressed, GetMouseButton(0) while held, GetMouseButtonUp(0) in the frame it was released;
-// mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, WASD
-// and a gamepad's d-pad or stick also make the four swipes: each press plays a short pointer drag
-// from the screen centre (down, move, up on three frames), so game code that reads swipes needs
-// nothing else. Scripted input (engine/core/InputScript.h) feeds the same state by frame number.
+// mousePosition() is in pixels with y up from the bottom edge. On the desktop the arrow keys, one
+// more key per direction (WASD unless the player bound others: BindSwipeKey) and a gamepad's d-pad
+// or stick also make the four swipes: each press plays a short pointer drag from the screen centre
+// (down, move, up on three frames), so game code that reads swipes needs nothing else. Scripted
+// input (engine/core/InputScript.h) feeds the same state by frame number.
 #pragma once
 
 #include <deque>
@@ -91,6 +92,7 @@ const char* KeyName(KeyCode key);
 
 enum class SwipeDirection { Left, Right, Up, Down };
 bool SwipeFromName(std::string_view name, SwipeDirection& out);
+const char* SwipeName(SwipeDirection dir);  // "left", "right", "up", "down"
 
 // Hears every event a source delivers, each written as an InputScript line without its frame
 // number ("swipe left", "key down Space", "pointer move 640 360", "tilt 0.3 0 -1", "text hi"): a
@@ -129,6 +131,13 @@ class InputState {
     }
     void SetKeySwipes(bool on) { keySwipes_ = on; }
     bool keySwipes() const { return keySwipes_; }
+    // The key bound to a swipe besides its arrow (A, D, W, S at first). Binding a key another
+    // direction holds hands that direction this one's old key, so no key makes two swipes; an
+    // arrow key or KeyCode::None is refused (false), the arrows make their own swipes always.
+    bool BindSwipeKey(SwipeDirection dir, KeyCode key);
+    KeyCode swipeKey(SwipeDirection dir) const { return swipeKeys_[static_cast<int>(dir)]; }
+    // The swipe a key press makes on the desktop: its arrow's, or the one it is bound to.
+    bool SwipeForKey(KeyCode key, SwipeDirection& dir) const;
     // Plays the next step of queued gestures; called once per frame by the engine.
     void AdvanceGestures();
 
@@ -156,6 +165,7 @@ class InputState {
     std::string typed_;
     std::deque<GestureStep> gestureSteps_;
     bool keySwipes_ = true;
+    KeyCode swipeKeys_[4] = {KeyCode::A, KeyCode::D, KeyCode::W, KeyCode::S};  // by SwipeDirection
     InputListener* listener_ = nullptr;
     bool listenerMuted_ = false;
 

@@ -61,45 +61,25 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
-bool SwipeForKey(KeyCode k, SwipeDirection& dir) {
-    switch (k) {
-        case KeyCode::LeftArrow:
-        case KeyCode::A:
-            dir = SwipeDirection::Left;
-            return true;
-        case KeyCode::RightArrow:
-        case KeyCode::D:
-            dir = SwipeDirection::Right;
-            return true;
-        case KeyCode::UpArrow:
-        case KeyCode::W:
-            dir = SwipeDirection::Up;
-            return true;
-        case KeyCode::DownArrow:
-        case KeyCode::S:
-            dir = SwipeDirection::Down;
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A stick axis makes one swipe per push past kPush; it must come back inside kRelease first.
 constexpr float kPush = 0.6f, kRelease = 0.3f;
 
 class SdlGlSurface final : public GlSurface {
   public:
-    SdlGlSurface(SDL_Window* w, SDL_GLContext c) : window_(w), context_(c) {}
+    SdlGlSurface(SDL_Window* w, SDL_GLContext c, std::unique_ptr<GlWarmUp> warmUp)
+        : window_(w), context_(c), warmUp_(std::move(warmUp)) {}
     bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
     bool onScreen() const override { return true; }
     void Swap() override { SDL_GL_SwapWindow(window_); }
     std::string name() const override {
         return std::string("SDL window (") + SDL_GetCurrentVideoDriver() + ")";
     }
+    std::unique_ptr<GlWarmUp> TakeWarmUp() override { return std::move(warmUp_); }
 
   private:
     SDL_Window* window_;
     SDL_GLContext context_;
+    std::unique_ptr<GlWarmUp> warmUp_;
 };
 
 }  // namespace
@@ -107,6 +87,7 @@ class SdlGlSurface final : public GlSurface {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<GlWarmUp> warmUp;  // until a surface takes it
     bool videoStarted = false, padsStarted = false;
     bool focused = true, fullscreen = false, vsync = true, textEntry = false;
     int drawW = 0, drawH = 0;
@@ -117,6 +98,7 @@ struct SdlWindow::Impl {
     bool stickLatchedX = false, stickLatchedY = false;
 
     ~Impl() {
+        warmUp.reset();
         for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -176,6 +158,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::strin
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    // The drawing states start compiling now, while the window, the sound and the scene open.
+    impl->warmUp = GlWarmUp::Start();
     impl->fullscreen = s.fullscreen;
     impl->RefreshSize();
     Debug::Log("Window: ", impl->drawW, "x", impl->drawH, " pixels on SDL's '",
@@ -230,7 +214,7 @@ void SdlWindow::SetVsync(bool on) {
 }
 
 std::unique_ptr<GlSurface> SdlWindow::CreateGlSurface() {
-    return std::make_unique<SdlGlSurface>(impl_->window, impl_->context);
+    return std::make_unique<SdlGlSurface>(impl_->window, impl_->context, std::move(impl_->warmUp));
 }
 
 void SdlWindow::Impl::Key(const SDL_KeyboardEvent& e, InputState& input, SdlWindow& self) {
@@ -249,7 +233,7 @@ void SdlWindow::Impl::Key(const SDL_KeyboardEvent& e, InputState& input, SdlWind
     input.KeyDown(k);
     if (k == KeyCode::F11) self.SetFullscreen(!fullscreen);
     SwipeDirection dir;
-    if (!textEntry && SwipeForKey(k, dir)) input.QueueKeySwipe(dir, screen());
+    if (!textEntry && input.SwipeForKey(k, dir)) input.QueueKeySwipe(dir, screen());
 }
 
 void SdlWindow::Impl::Pad(const SDL_Event& e, InputState& input) {

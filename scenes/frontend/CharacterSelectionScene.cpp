@@ -30,7 +30,13 @@ using frontend::UiButton;
 using frontend::UiPlace;
 using frontend::UiText;
 
-constexpr float kSpacing = 6.f;  // between two characters along the row
+// The page frames a character from 3 ahead of it (the rig) and the camera sits kCameraAhead in
+// front of the rig. The characters already browsed past stay shown, kSpacing each further toward
+// the camera: the spacing must exceed the camera's distance, or the last one passed stands just
+// before the lens and fills the view.
+constexpr float kCameraAhead = 4.2f;
+constexpr float kSpacing = 10.f;  // between two characters along the row
+static_assert(kSpacing > 3 + kCameraAhead + 2, "a passed character would stand before the lens");
 
 std::shared_ptr<engine::Sprite> Solid(Color c) {
     std::vector<std::uint8_t> px(4 * 4 * 4);
@@ -44,20 +50,20 @@ std::shared_ptr<engine::Sprite> Solid(Color c) {
 }
 
 constexpr float kPedestalTop = 0.3f;
-constexpr float kFigureScale = 1.3f;
-// A showcase figure's centre stands 0.9 above its ankles; the shoe reaches a little lower.
-constexpr float kFigureSole = 0.94f;
+constexpr float kFigureScale = 1.15f;  // the tallest, with its hat, clears the price line
 
 void Stage(characterSelTween& page) {
-    frontend::Box("Floor", {0, -0.05f, -30}, {30, 0.1f, 90}, Color{0.20f, 0.24f, 0.36f});
-    frontend::Box("Backdrop", {0, 10, -80}, {200, 60, 1}, Color{0.10f, 0.14f, 0.28f});
+    const float rowEnd = -kSpacing * (scenes::run::kCharacterCount - 1);
+    frontend::Box("Floor", {0, -0.05f, rowEnd / 2}, {30, 0.1f, -rowEnd + 60},
+                  Color{0.20f, 0.24f, 0.36f});
+    frontend::Box("Backdrop", {0, 10, rowEnd - 30}, {200, 60, 1}, Color{0.10f, 0.14f, 0.28f});
     for (int i = 0; i < scenes::run::kCharacterCount; ++i) {
         const float z = -kSpacing * i;
         frontend::Box("Pedestal", {0, kPedestalTop / 2, z}, {1.8f, kPedestalTop, 1.8f},
                       Color{0.85f, 0.72f, 0.30f});
+        // The figure's holder stands at its soles: on the pedestal's top.
         GameObject* model = run::BuildShowcaseFigure(i + 1, false);
-        // Standing on the pedestal: the soles lie kFigureSole below the figure's centre.
-        model->transform().setPosition({0, kPedestalTop + kFigureSole * kFigureScale, z});
+        model->transform().setPosition({0, kPedestalTop, z});
         model->transform().setLocalScale({kFigureScale, kFigureScale, kFigureScale});
         model->SetActive(i == 0);
         page.MainChars.emplace_back(model);
@@ -72,7 +78,7 @@ GameObject* Rig() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetParent(&rig->transform(), false);
-    cam->transform().setLocalPosition({0, 1.9f, 4.2f});
+    cam->transform().setLocalPosition({0, 2.4f, kCameraAhead});
     cam->transform().setLocalEulerAngles({6, 180, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 55;

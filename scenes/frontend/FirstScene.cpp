@@ -111,8 +111,10 @@ void BuildFirstScene() {
     GameObject* canvas = frontend::PageCanvas("PromoCanvas", 800);
     manager->Canvasobj = canvas;
     WelcomePage(canvas);
+    online::BuildDailyRewardPopup(canvas);
     BuildPromoPopups(canvas);
     engine::DontDestroyOnLoad(canvas);
+    BuildFollowStrip();
     // The loading overlay has a canvas of its own: it is no popup of the controller's registry.
     GameObject* overlay = frontend::PageCanvas("PopupOverlay", 850);
     GameObject* popupsObj = GameObject::Create("PopupManager");
@@ -124,7 +126,6 @@ void BuildFirstScene() {
     EnsureRaceManager();
     // The account controller lives from the first scene on; a second visit's copy removes itself.
     online::BuildAccountController();
-    online::BuildDailyRewardPopup();
 }
 
 void RegisterFirstScene(engine::SceneManager& scenes) {

@@ -6,19 +6,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 
 #include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
 #include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
+#include "frontend/MoveObj.h"
 #include "frontend/SettingButton.h"
 #include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Decor.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/online/ProfileWidgets.h"
@@ -38,6 +38,7 @@ using frontend::Label3D;
 constexpr float kButtonPlane = -5.f;  // z of the buttons, seven units in front of the camera
 constexpr float kRoadTop = -3.6f;     // below the lowest button on the button plane
 constexpr float kPieceLength = 400.f;
+constexpr float kRunnerSoles = -0.95f;
 
 // One treadmill piece: road, lane lines and verges, centred on its own origin.
 GameObject* RoadPiece(const std::string& name, float z) {
@@ -59,7 +60,10 @@ GameObject* Treadmill() {
     GameObject* a = RoadPiece("TrackPiece0", 0);
     GameObject* b = RoadPiece("TrackPiece1", kPieceLength);
     GameObject* runner = run::BuildShowcaseFigure(1, true);
-    runner->transform().setPosition({0, kRoadTop + 0.9f, 8});
+    // The holder stands at the soles. The page brings the runner up to 12 in front of the camera,
+    // where the road lies behind the buttons; its soles are drawn kRunnerSoles high instead, where
+    // from the camera they meet the road farther down it, between the tagline and the play button.
+    runner->transform().setPosition({0, kRunnerSoles, 8});
     runner->transform().setEulerAngles({0, 180, 0});  // running toward the camera
     auto* loop = GameObject::Create("MenuTrack")->AddComponent<loopTrackMenuCs>();
     loop->Player = runner;
@@ -83,18 +87,24 @@ GameObject* Title() {
     return title;
 }
 
-// The page's own object: a big coin beside the title, which the page tilts every frame.
+// The page's own object: a big coin beside the title, which the page tilts every frame while
+// the coin spins inside it, with a fan of rays turning behind.
 GameObject* PageEmblem() {
+    const Vector3 at{-5.2f, 1.0f, -3.5f};
     GameObject* emblem = GameObject::Create("MenuPage");
-    emblem->transform().setPosition({-5.2f, 1.0f, -3.5f});
-    GameObject* coin = GameObject::Create("MenuCoin");
-    coin->transform().SetParent(&emblem->transform(), false);
-    coin->transform().setLocalEulerAngles({90, 0, 0});
-    coin->transform().setLocalScale({0.9f, 0.08f, 0.9f});
-    coin->AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Primitive(engine::PrimitiveType::Cylinder),
-        engine::Material::Lit(frontend::kGold));
+    emblem->transform().setPosition(at);
+    frontend::SpinningCoin("MenuCoin", {0, 0, 0}, 0.9f, 110.f, &emblem->transform());
+    frontend::Rays("MenuCoinRays", {at.x, at.y, at.z + 0.6f}, 1.25f, frontend::kGold);
     return emblem;
+}
+
+// The camera intro: for its first moments the camera looks at the runner on the treadmill, then
+// settles on the page's own view (the pose of "CamPoint").
+void CameraIntro(GameObject& camera) {
+    GameObject* rest = GameObject::Create("CamPoint");
+    rest->transform().setPosition(camera.transform().position());
+    rest->transform().setRotation(camera.transform().rotation());
+    camera.AddComponent<MoveObj>()->CamPoint = rest;
 }
 
 void SettingsPanel(MenuPage& page) {
@@ -112,8 +122,8 @@ void SettingsPanel(MenuPage& page) {
             &pop->transform());
     page.audioBtn = Button3D({.name = "mute",
                               .label = "SOUND ON",
-                              .position = {-1.5f, 0.7f, -0.15f},
-                              .size = {3.6f, 1.5f, 0.2f},
+                              .position = {-1.5f, 0.95f, -0.15f},
+                              .size = {3.6f, 1.1f, 0.2f},
                               .face = frontend::kBlue,
                               .labelSize = 0.075f,
                               .focusOrder = 20,
@@ -125,8 +135,8 @@ void SettingsPanel(MenuPage& page) {
     muteButton->label = "muteLabel";
     page.MgBtn = Button3D({.name = "MG",
                            .label = "MORE GAMES",
-                           .position = {1.5f, 0.7f, -0.15f},
-                           .size = {3.6f, 1.5f, 0.2f},
+                           .position = {1.5f, 0.95f, -0.15f},
+                           .size = {3.6f, 1.1f, 0.2f},
                            .face = frontend::kOrange,
                            .labelSize = 0.07f,
                            .focusOrder = 21,
@@ -140,7 +150,7 @@ void SettingsPanel(MenuPage& page) {
     for (const auto& [name, kind] : row) {
         GameObject* button = Button3D({.name = name,
                                        .label = " ",
-                                       .position = {x, -0.75f, -0.15f},
+                                       .position = {x, -0.2f, -0.15f},
                                        .size = {1.9f, 0.8f, 0.2f},
                                        .face = frontend::kPurple,
                                        .labelSize = 0.026f,
@@ -159,7 +169,7 @@ void SettingsPanel(MenuPage& page) {
     for (const auto& [name, kind] : access) {
         GameObject* button = Button3D({.name = name,
                                        .label = " ",
-                                       .position = {x, -1.65f, -0.15f},
+                                       .position = {x, -1.0f, -0.15f},
                                        .size = {1.9f, 0.7f, 0.2f},
                                        .face = frontend::kBlue,
                                        .labelSize = 0.024f,
@@ -170,13 +180,50 @@ void SettingsPanel(MenuPage& page) {
         setting->label = std::string(name) + "Label";
         x += 2.1f;
     }
+    // The advert consent and the follow strip, small buttons in the title row.
+    Button3D({.name = "Adverts",
+              .label = "ADVERTS",
+              .position = {-2.2f, 1.7f, -0.15f},
+              .size = {1.5f, 0.5f, 0.2f},
+              .face = frontend::kPurple,
+              .labelSize = 0.03f,
+              .focusOrder = order++,
+              .parent = &pop->transform()});
+    Button3D({.name = "Follow",
+              .label = "FOLLOW",
+              .position = {1.75f, 1.7f, -0.15f},
+              .size = {1.3f, 0.5f, 0.2f},
+              .face = frontend::kPurple,
+              .labelSize = 0.03f,
+              .focusOrder = order++,
+              .parent = &pop->transform()});
+    // The keys of the four swipes (besides the arrows): a press waits for the key to bind.
+    const std::pair<const char*, Kind> keys[] = {{"KeyLeft", Kind::SwipeLeft},
+                                                 {"KeyRight", Kind::SwipeRight},
+                                                 {"KeyUp", Kind::SwipeUp},
+                                                 {"KeyDown", Kind::SwipeDown}};
+    x = -2.34f;
+    for (const auto& [name, kind] : keys) {
+        GameObject* button = Button3D({.name = name,
+                                       .label = " ",
+                                       .position = {x, -1.8f, -0.15f},
+                                       .size = {1.45f, 0.6f, 0.2f},
+                                       .face = frontend::kGreen,
+                                       .labelSize = 0.022f,
+                                       .focusOrder = order++,
+                                       .parent = &pop->transform()});
+        auto* setting = button->AddComponent<::frontend::SettingButton>();
+        setting->kind = kind;
+        setting->label = std::string(name) + "Label";
+        x += 1.56f;
+    }
     Button3D({.name = "sttingClose",
               .label = "X",
               .position = {2.85f, 1.85f, -0.15f},
               .size = {0.7f, 0.7f, 0.2f},
               .face = frontend::kRed,
               .labelSize = 0.12f,
-              .focusOrder = 30,
+              .focusOrder = 40,
               .backKey = true,
               .parent = &pop->transform()});
     pop->SetActive(false);
@@ -196,14 +243,17 @@ void MainButtons(MenuPage& page, bool withMissions) {
     pulse->scale = true;
     page.allElements.emplace_back(play);
     int order = 1;
-    if (withMissions)
-        page.allElements.emplace_back(Button3D({.name = "Missions",
-                                                .label = "MISSIONS",
-                                                .position = {0, -2.45f, kButtonPlane},
-                                                .size = {2.6f, 0.8f, 0.3f},
-                                                .face = frontend::kPurple,
-                                                .labelSize = 0.06f,
-                                                .focusOrder = order++}));
+    if (withMissions) {
+        GameObject* missions = Button3D({.name = "Missions",
+                                         .label = "MISSIONS",
+                                         .position = {0, -2.45f, kButtonPlane},
+                                         .size = {2.6f, 0.8f, 0.3f},
+                                         .face = frontend::kPurple,
+                                         .labelSize = 0.06f,
+                                         .focusOrder = order++});
+        frontend::Badge("MissionsBadge", "NEW", missions, {1.25f, 0.4f, -0.2f});
+        page.allElements.emplace_back(missions);
+    }
     page.allElements.emplace_back(Button3D({.name = "ach",
                                             .label = "AWARDS",
                                             .position = {-4.6f, -2.45f, kButtonPlane},
@@ -237,7 +287,7 @@ void MainButtons(MenuPage& page, bool withMissions) {
 }  // namespace
 
 void BuildMenuScene() {
-    frontend::CameraAndLight({0, 1.f, -12}, Color{0.42f, 0.66f, 0.92f}, 4.f);
+    CameraIntro(*frontend::CameraAndLight({0, 1.f, -12}, Color{0.42f, 0.66f, 0.92f}, 4.f));
     GameObject* pageObj = PageEmblem();
     auto* page = pageObj->AddComponent<MenuPage>();
     page->setEnabled(false);  // EnableMenuObj turns it on a second after the menu is interactive

@@ -15,6 +15,8 @@
 #include "frontend/popups/WatchVideoPop.h"
 #include "frontend/popups/Watchvideoupgradescript.h"
 #include "promo/CoinsClaimPopHandler.h"
+#include "promo/SocialBtnsController.h"
+#include "promo/UmpManagerz.h"
 #include "promo/WebViewController.h"
 #include "scenes/frontend/Widgets.h"
 
@@ -201,6 +203,29 @@ void Feedback(GameObject* canvas) {
            Call(feedback, &FeedBackPopup::Close));
 }
 
+// The consent slot stays active (its behaviour answers the settings panel); the dialog under it
+// shows while asking.
+void ConsentDialog(GameObject* canvas) {
+    GameObject* slot = GameObject::Create("Consent");
+    slot->transform().SetParent(&canvas->transform(), false);
+    slot->AddComponent<engine::RectTransform>()->Stretch();
+    GameObject* dialog = Root(slot, "ConsentDialog");
+    GameObject* board = Board(dialog, "ConsentPopUp", {820, 480});
+    UiText(board, "ConsentTitle", "Adverts in Lane Rush", {.pos = {0, 170}, .size = {780, 70}}, 42,
+           frontend::kGold);
+    UiText(board, "ConsentDesc",
+           "Lane Rush shows adverts. May they be chosen for you, or shown to everyone alike? "
+           "You can change this later in Settings.",
+           {.pos = {0, 50}, .size = {760, 150}}, 28);
+    auto* consent = slot->AddComponent<UmpManagerz>();
+    consent->Dialog = dialog;
+    consent->Board = board;
+    Button(board, "ConsentPersonalised", "Personalised", {-180, -140}, frontend::kGreen, 1,
+           Call(consent, &UmpManagerz::ChoosePersonalised), {320, 80});
+    Button(board, "ConsentNonPersonalised", "Not personalised", {180, -140}, frontend::kOrange, 2,
+           Call(consent, &UmpManagerz::ChooseNonPersonalised), {320, 80});
+}
+
 // The last three children: the toast, the advert overlay's place, the consent dialog's place.
 void Overlays(GameObject* canvas) {
     GameObject* toastRoot = GameObject::Create("Toast");
@@ -214,14 +239,72 @@ void Overlays(GameObject* canvas) {
     web->toastPanel = &panel->gameObject();
     web->toastText = &text->gameObject();
     panel->gameObject().SetActive(false);
-    for (const char* name : {"AdvertOverlay", "Consent"}) {
-        GameObject* slot = GameObject::Create(name);
-        slot->transform().SetParent(&canvas->transform(), false);
-        slot->AddComponent<engine::RectTransform>()->Stretch();
-    }
+    GameObject* advert = GameObject::Create("AdvertOverlay");
+    advert->transform().SetParent(&canvas->transform(), false);
+    advert->AddComponent<engine::RectTransform>()->Stretch();
+    ConsentDialog(canvas);
 }
 
 }  // namespace
+
+GameObject* BuildFollowStrip() {
+    GameObject* canvas = frontend::PageCanvas("FollowCanvas", 820);
+    GameObject* strip = GameObject::Create("SocialBtns");
+    strip->transform().SetParent(&canvas->transform(), false);
+    strip->AddComponent<engine::RectTransform>()->Stretch();
+    auto* follow = strip->AddComponent<SocialBtnsController>();
+    constexpr int kFollowCoins = 100;
+    follow->FBRewardCoins = follow->YoutubeRewardCoins = follow->TwitterRewardCoins =
+        follow->InstagramRewardCoins = kFollowCoins;
+    struct Service {
+        const char* name;
+        const char* label;
+        Color face;
+        void (SocialBtnsController::*click)();
+        engine::Ref<GameObject> SocialBtnsController::*button;
+        engine::Ref<GameObject> SocialBtnsController::*coins;
+    };
+    const Service services[] = {
+        {"FacebookBtn",
+         "Like us",
+         {0.23f, 0.35f, 0.60f, 1},
+         &SocialBtnsController::FacebookBtnClick,
+         &SocialBtnsController::FacebookBtn,
+         &SocialBtnsController::FBCoinsTxt},
+        {"YoutubeBtn",
+         "Subscribe",
+         {0.80f, 0.15f, 0.15f, 1},
+         &SocialBtnsController::YoutubeBtnClick,
+         &SocialBtnsController::YoutubeBtn,
+         &SocialBtnsController::YoutubeCoinsTxt},
+        {"TwitterBtn",
+         "Follow us",
+         {0.15f, 0.55f, 0.85f, 1},
+         &SocialBtnsController::TwitterBtnClick,
+         &SocialBtnsController::TwitterBtn,
+         &SocialBtnsController::TwitterCoinsTxt},
+        {"InstagramBtn",
+         "Follow us",
+         {0.70f, 0.25f, 0.55f, 1},
+         &SocialBtnsController::InstagramBtnClick,
+         &SocialBtnsController::InstagramBtn,
+         &SocialBtnsController::InstagramCoinsTxt},
+    };
+    int order = 40;
+    for (const Service& s : services) {
+        engine::Button* b =
+            UiButton(strip, s.name, s.label,
+                     {.anchor = {0.5f, 0}, .pos = {0, 200}, .size = {300, 80}}, s.face, order++);
+        b->onClick.AddListener(Call(follow, s.click));
+        engine::Text* coins = UiText(&b->gameObject(), std::string(s.name) + "Coins", "0",
+                                     {.pos = {0, 60}, .size = {300, 40}}, 26, frontend::kGold);
+        follow->*s.button = &b->gameObject();
+        follow->*s.coins = &coins->gameObject();
+        b->gameObject().SetActive(false);
+    }
+    engine::DontDestroyOnLoad(canvas);
+    return canvas;
+}
 
 void BuildPromoPopups(GameObject* canvas) {
     RatePopup(canvas);

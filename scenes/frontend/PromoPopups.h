@@ -13,4 +13,8 @@ namespace scenes {
 // Fills `canvas` (the controller's Canvasobj) with the popups, in registry order.
 void BuildPromoPopups(engine::GameObject* canvas);
 
+// The follow strip (SocialBtnsController) on a kept canvas of its own: it is no popup of the
+// registry. Its root stays active with every button hidden until the settings panel opens it.
+engine::GameObject* BuildFollowStrip();
+
 }  // namespace scenes

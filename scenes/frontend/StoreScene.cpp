@@ -8,6 +8,7 @@
 #include "frontend/StoreDrag.h"
 #include "frontend/storeTween.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Decor.h"
 #include "scenes/frontend/Widgets.h"
 
 namespace scenes {
@@ -63,6 +64,10 @@ void BuildStoreScene() {
     frontend::CameraAndLight({0, 0.6f, -11}, Color{0.08f, 0.10f, 0.20f});
     // Above the offers' board at rest, clear of the back button.
     Label3D("StoreTitle", "COIN STORE", {0, 4.45f, -1}, 0.14f, frontend::kGold);
+    // Rays rising from behind the offers' board, a coin spinning at either end of the title.
+    frontend::Rays("StoreRays", {0, 4.45f, 1.f}, 1.8f, frontend::kGold);
+    frontend::SpinningCoin("StoreCoinLeft", {-3.3f, 4.45f, -1.1f}, 0.6f, 120.f);
+    frontend::SpinningCoin("StoreCoinRight", {3.3f, 4.45f, -1.1f}, 0.6f, -120.f);
 
     GameObject* page = GameObject::Create("StorePage");
     page->AddComponent<storeTween>();

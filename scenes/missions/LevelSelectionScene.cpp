@@ -5,7 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "frontend/ArrowPanelAnimation.h"
 #include "frontend/OnMouseDownEffect.h"
 #include "missions/LevelScript.h"
 #include "missions/LevelsManager.h"
@@ -14,6 +18,7 @@
 #include "run/camera/RTCameraController.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Widgets.h"
+#include "scenes/media/Pictures.h"
 #include "scenes/missions/MissionTableContent.h"
 
 namespace scenes {
@@ -24,6 +29,30 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace fe = frontend;
+
+// The map camera: it scrolls along z between 0 and the top limit, and from z 0 it must still show
+// level 1 (2 ahead of it) whole, with the next levels above it; so it looks steeply down rather
+// than at the horizon. It stands high enough that every tile lies farther from it than the mission
+// popup (6 in front of it), or a tile would catch the taps meant for the popup's buttons.
+constexpr Vector3 kCameraStart{0, 7.f, 0};
+constexpr float kCameraPitch = 58.f;
+
+// Arrows painted along the path, flowing up the map toward the levels still to play.
+void PathArrows() {
+    GameObject* arrows = GameObject::Create("PathArrows");
+    arrows->transform().setPosition({0, -0.04f, 40});
+    arrows->transform().setLocalScale({0.06f, 1, 12});  // the plane is 10 units square
+    auto look = engine::Material::Unlit(Color{1, 0.97f, 0.88f, 0.7f});
+    look->mainTexture = media::PictureTexture(media::Pic::ArrowUp);
+    look->mainTextureScale = {1, 150};  // one arrow every 0.8 along the path
+    look->blend = engine::BlendMode::Transparent;
+    arrows->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Primitive(engine::PrimitiveType::Plane), look);
+    auto* scroll = arrows->AddComponent<ArrowPanelAnimation>();
+    scroll->front = true;     // along the texture's v, which runs up the map
+    scroll->backward = true;  // a growing offset would carry the arrows down; this carries them up
+    scroll->AnimationSpeed = 0.6f;
+}
 
 // The tile template: a pad, its number, three stars and the open / locked looks.
 GameObject* BuildTile() {
@@ -39,7 +68,7 @@ GameObject* BuildTile() {
         fe::Box("Padlock", {0, 0.35f, 0}, {0.35f, 0.35f, 0.15f}, fe::kGold, &tile->transform());
     GameObject* number =
         fe::Label3D("Number", "0", {0, 0.25f, -0.2f}, 0.06f, Color::White(), &tile->transform());
-    number->transform().setEulerAngles({60, 0, 0});
+    number->transform().setEulerAngles({kCameraPitch, 0, 0});  // face on to the map camera
     level->_Text = number->GetComponent<engine::TextMesh>();
     for (int i = 0; i < 3; ++i)
         level->starObjs[static_cast<std::size_t>(i)] =
@@ -81,16 +110,16 @@ void MissionPopup(LevelsManager& manager, GameObject& cam) {
                     {0.4f, 0.4f, 0.1f}, fe::kGold, &popup->transform());
     fe::Button3D({.name = "playMissionBtn",
                   .label = "PLAY",
-                  .position = {0.9f, -1.3f, -0.05f},
-                  .size = {1.8f, 0.6f, 0.1f},
+                  .position = {1.f, -1.3f, -0.05f},
+                  .size = {1.6f, 0.6f, 0.1f},
                   .face = fe::kGreen,
                   .labelSize = 0.06f,
                   .focusOrder = 1,
                   .parent = &popup->transform()});
     fe::Button3D({.name = "closeMission",
                   .label = "CLOSE",
-                  .position = {-0.9f, -1.3f, -0.05f},
-                  .size = {1.8f, 0.6f, 0.1f},
+                  .position = {-1.f, -1.3f, -0.05f},
+                  .size = {1.6f, 0.6f, 0.1f},
                   .face = fe::kRed,
                   .labelSize = 0.06f,
                   .focusOrder = 2,
@@ -101,9 +130,10 @@ void MissionPopup(LevelsManager& manager, GameObject& cam) {
 }
 
 void BuildLevelSelection() {
-    GameObject* cam = fe::CameraAndLight({0, 6, -5}, Color{0.35f, 0.6f, 0.9f}, 45.f);
-    fe::Box("Ground", {0, -0.2f, 40}, {8, 0.2f, 120}, Color{0.35f, 0.65f, 0.3f});
+    GameObject* cam = fe::CameraAndLight(kCameraStart, Color{0.35f, 0.6f, 0.9f}, kCameraPitch);
+    fe::Box("Ground", {0, -0.2f, 40}, {60, 0.2f, 120}, Color{0.35f, 0.65f, 0.3f});
     fe::Box("Path", {0, -0.08f, 40}, {1.8f, 0.05f, 120}, Color{0.85f, 0.75f, 0.5f});
+    PathArrows();
 
     GameObject* limit = GameObject::Create("CameraLimit");
     auto* scroller = GameObject::Create("MapScroller")->AddComponent<RTCameraController>();
@@ -132,7 +162,7 @@ void BuildLevelSelection() {
                   .position = {2.6f, 1.35f, 4},
                   .size = {1.4f, 0.5f, 0.1f},
                   .face = fe::kBlue,
-                  .labelSize = 0.05f,
+                  .labelSize = 0.04f,
                   .focusOrder = 4,
                   .parent = &cam->transform()});
     GameObject::Create("LevelSelectionUI")->AddComponent<levelSelectionUI>()->_camera =

@@ -1,5 +1,7 @@
 #include "scenes/missions/TryAgainScene.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,9 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
 #include "frontend/MenuPage.h"
+#include "frontend/RotateAa.h"
+#include "frontend/TweenLoop.h"
 #include "missions/levelFail.h"
 #include "scenes/PageKit.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/Decor.h"
 #include "scenes/media/Pictures.h"
 
 namespace scenes {
@@ -32,11 +37,25 @@ GameObject* StatRow(GameObject* card, const char* name, const char* caption, flo
     GameObject* row = GameObject::Create(std::string(name) + "Row");
     row->transform().SetParent(&card->transform(), false);
     row->transform().setLocalPosition({0, y, 0});
-    page::Sprite(std::string(name) + "Icon", icon, {-4.6f, 0, -0.05f}, 1.0f, &row->transform());
+    GameObject* picture =
+        page::Sprite(std::string(name) + "Icon", icon, {-4.6f, 0, -0.05f}, 1.0f, &row->transform());
+    if (icon == media::Pic::Coin) picture->AddComponent<RotateAa>()->speed = 120.f;  // it spins
     GameObject* text = page::Text(std::string(name) + "Caption", caption, {-3.7f, 0, -0.05f}, 0.12f,
                                   kPale, &row->transform());
     text->GetComponent<engine::TextMesh>()->anchor = engine::TextAnchor::MiddleLeft;
     return page::Text(name, "0", {3.0f, 0, -0.05f}, 0.16f, Color::White(), &row->transform());
+}
+
+// The way back into a run beats gently. The button's face, rim and label move onto a holder that
+// pulses, so the page's entry tween (which scales the button itself in from nothing) and the
+// pulse never drive the same scale.
+void Pulse(GameObject& button) {
+    GameObject* holder = GameObject::Create(button.name + "Pulse");
+    holder->transform().SetParent(&button.transform(), false);
+    const std::vector<engine::Transform*> parts = button.transform().children();
+    for (engine::Transform* part : parts)
+        if (part != &holder->transform()) part->SetParent(&holder->transform(), false);
+    holder->AddComponent<TweenLoop>()->Val = 1.06f;
 }
 
 }  // namespace
@@ -49,6 +68,8 @@ void BuildTryAgainScene() {
     // The page ends races too (race mode): "Play Again" then races again.
     GameObject* title = page::Text("Title", MenuPage::isSinglePlayer ? "RUN OVER" : "RACE OVER",
                                    {0, 4.9f, 0}, 0.24f, kGold);
+    // Rays turning behind the title and the card; they come in with the title.
+    scenes::frontend::Rays("TitleRays", {0, 0, 1.4f}, 2.2f, kGold, &title->transform());
     GameObject* card =
         page::Box("Card", {0, 1.3f, 1.f}, {11.5f, 4.9f, 0.2f}, kCard, nullptr, false);
     // The rows hang from an unscaled holder at the card's place, so the text keeps its size.
@@ -67,6 +88,7 @@ void BuildTryAgainScene() {
     GameObject* replay = page::Button("replay", "Play Again", {0, -2.75f, 0}, {6, 1.6f, 0.6f},
                                       Color{0.2f, 0.7f, 0.3f});
     page->Buttons = {chars, missions, replay};
+    Pulse(*replay);
 
     const float rowY = -4.6f;
     auto round = [rowY](const char* name, media::Pic pic, float x, const char* caption) {

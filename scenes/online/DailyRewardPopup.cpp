@@ -4,16 +4,19 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "online/dailyreward/Dailyrewardscript.h"
 #include "scenes/online/OnlineWidgets.h"
 
 namespace scenes::online {
 
-engine::GameObject* BuildDailyRewardPopup() {
+engine::GameObject* BuildDailyRewardPopup(engine::GameObject* parent) {
     using engine::Color;
     using engine::GameObject;
-    GameObject* canvas = frontend::PageCanvas("DailyRewardCanvas", 860);
+    GameObject* canvas = GameObject::Create("DailyRewardPopup");
+    canvas->transform().SetParent(&parent->transform(), false);
+    canvas->AddComponent<engine::RectTransform>()->Stretch();
     auto* popup = canvas->AddComponent<Dailyrewardscript>();
     frontend::UiPanel(canvas, "DailyRewardShade", {.size = {4000, 4000}},
                       Color(0.02f, 0.03f, 0.07f, 0.75f))
@@ -49,7 +52,6 @@ engine::GameObject* BuildDailyRewardPopup() {
         popup->Allclaimsbuttons.emplace_back(&claim->gameObject());
         popup->Allclaimsbuttons.emplace_back(&video->gameObject());
     }
-    engine::DontDestroyOnLoad(canvas);
     return canvas;
 }
 

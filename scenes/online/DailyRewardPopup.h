@@ -1,5 +1,7 @@
-// DailyRewardPopup — the daily reward popup for the first scene, kept across scene loads: three
-// designs shown in turn, each with its claim and video buttons.
+// DailyRewardPopup — the daily reward popup on the first scene's kept promotion canvas (so the
+// session controller's popup registry holds it and the back key closes it): three designs shown
+// in turn, each with its claim and video buttons. Build it before the canvas's last three
+// overlay pieces.
 #pragma once
 
 namespace engine {
@@ -8,6 +10,6 @@ class GameObject;
 
 namespace scenes::online {
 
-engine::GameObject* BuildDailyRewardPopup();
+engine::GameObject* BuildDailyRewardPopup(engine::GameObject* canvas);
 
 }  // namespace scenes::online

@@ -15,6 +15,16 @@ MaterialPtr Signal(engine::Color c) {
     return engine::Material::Lit(::frontend::Accessibility::SignalColour(c));
 }
 
+MaterialPtr Pickup(engine::Color c) {
+    using A = ::frontend::Accessibility;
+    return engine::Material::Lit(A::RoleColour(c, A::Role::Pickup));
+}
+
+MaterialPtr Hazard(engine::Color c) {
+    using A = ::frontend::Accessibility;
+    return engine::Material::Lit(A::RoleColour(c, A::Role::Hazard));
+}
+
 MaterialPtr Unlit(engine::Color c) {
     return engine::Material::Unlit(c);
 }

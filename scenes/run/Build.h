@@ -33,6 +33,9 @@ MaterialPtr Unlit(engine::Color c);
 // A colour that carries meaning (a pickup, a hazard): lit, in the player's palette (the
 // colour-blind-safe one when chosen, see frontend/Accessibility.h).
 MaterialPtr Signal(engine::Color c);
+// The same, by what the part tells: a pickup, or a hazard (frontend::Accessibility::RoleColour).
+MaterialPtr Pickup(engine::Color c);
+MaterialPtr Hazard(engine::Color c);
 MaterialPtr Glass(engine::Color c);  // lit and see-through (alpha below 1)
 
 engine::GameObject* Empty(const std::string& name, engine::GameObject* parent,

@@ -384,6 +384,12 @@ void AddGear(GameObject* parts, const Look& l, Gear gear, float w) {
     }
 }
 
+// How far below the figure's centre its soles lie: the legs (hip 0.95, leg 0.85, the shoe's half
+// height 0.144) reach 0.044 below the parts' base, scaled by the look's height.
+float SoleDepth(const Look& l) {
+    return kFigureCentre + 0.044f * l.height;
+}
+
 // The figure around its centre (kFigureCentre above the feet), scaled by the look's height.
 void BuildFigure(GameObject* figure, PoseDriver& pose, const Look& l) {
     const float w = l.width;
@@ -536,14 +542,19 @@ GameObject* BuildCharacter(int number) {
 
 GameObject* BuildShowcaseFigure(int number, bool running) {
     const int n = std::clamp(number, 1, kCharacterCount);
-    GameObject* figure = GameObject::Create("Showcase" + std::to_string(n));
-    auto* animator = figure->AddComponent<engine::Animator>();
+    const Look& look = LookOf(n);
+    // The pose driver owns the model's local height (it bobs, breathes and tucks it), so the model
+    // hangs under a holder that the scene is free to place: the holder's origin is the soles.
+    GameObject* holder = GameObject::Create("Showcase" + std::to_string(n));
+    GameObject* model = Empty("Model", holder, {0, SoleDepth(look), 0});
+    auto* animator = model->AddComponent<engine::Animator>();
     animator->SetBool("Idle", !running);
-    auto* pose = figure->AddComponent<PoseDriver>();
+    auto* pose = model->AddComponent<PoseDriver>();
     pose->animator = animator;
-    pose->figure = figure;
-    BuildFigure(figure, *pose, LookOf(n));
-    return figure;
+    pose->figure = model;
+    pose->baseHeight = SoleDepth(look);
+    BuildFigure(model, *pose, look);
+    return holder;
 }
 
 void RegisterCharacterTemplates(engine::ResourceRegistry& resources) {

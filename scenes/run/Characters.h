@@ -52,7 +52,8 @@ engine::GameObject* BuildCharacter(int number);
 
 // Only the figure of character `number`, posed by its own Animator: running, or idle when
 // `running` is false. No body, physics or runner behaviour: the menu and the character page show
-// it.
+// it. The returned object is a holder whose origin lies at the figure's soles (place it on the
+// surface it stands on; scaling it scales about the feet); the posed model is its child "Model".
 engine::GameObject* BuildShowcaseFigure(int number, bool running);
 
 // The display name of a character ("Runner", "Ninja", ...).

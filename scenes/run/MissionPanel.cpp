@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "missions/NextMissionWipe.h"
 #include "missions/missionsScript.h"
 #include "missions/nxtMissionAnim.h"
 #include "run/LoopTrackCs.h"
@@ -80,10 +81,19 @@ void Overlay(missionsScript& missions, GameObject& camera) {
 
 void NextMissionPicture(missionsScript& missions, GameObject& camera) {
     GameObject* picture = Empty("nextMissionImg", &camera, {0, -0.6f, kPanelDepth - 0.2f});
-    GameObject* ribbon =
-        Block("Ribbon", picture, {0, 0, 0.05f}, {4.2f, 0.8f, 0.04f}, Unlit({0.85f, 0.2f, 0.35f}));
+    constexpr float kRibbonWidth = 4.2f;
+    GameObject* ribbon = Block("Ribbon", picture, {0, 0, 0.05f}, {kRibbonWidth, 0.8f, 0.04f},
+                               Unlit({0.85f, 0.2f, 0.35f}));
+    // The band of light the sweep draws across the ribbon, between the ribbon and its words.
+    GameObject* shine = Block("Shine", picture, {0, 0, 0.02f}, {kRibbonWidth, 0.8f, 0.02f},
+                              Unlit({1.f, 0.93f, 0.55f, 0.8f}));
+    shine->SetActive(false);
     auto* sweep = picture->AddComponent<nxtMissionAnim>();
     sweep->_thisRenderer = ribbon->GetComponent<engine::MeshRenderer>();
+    auto* wipe = picture->AddComponent<missions::NextMissionWipe>();
+    wipe->source = sweep->_thisRenderer;
+    wipe->bar = shine;
+    wipe->width = kRibbonWidth;
     Text("Label", picture, {0, 0, 0}, 0.06f, Color::White(), TextAnchor::MiddleCenter)->text =
         "NEXT MISSION!";
     picture->SetActive(false);

@@ -100,19 +100,19 @@ const char* PickupTag(PickupKind kind) {
 }
 
 PickupKit::PickupKit()
-    : gold_(Signal({1.f, 0.80f, 0.12f})),
-      goldDark_(Signal({0.85f, 0.58f, 0.08f})),
-      silver_(Signal({0.85f, 0.87f, 0.92f})),
-      keyBlue_(Signal({0.45f, 0.8f, 1.f})),
-      black_(Signal({0.08f, 0.08f, 0.1f})),
-      red_(Signal({0.9f, 0.12f, 0.12f})),
-      white_(Signal({1.f, 1.f, 1.f})),
-      green_(Signal({0.25f, 0.7f, 0.2f})),
-      brown_(Signal({0.45f, 0.28f, 0.12f})),
-      blue_(Signal({0.15f, 0.4f, 0.95f})),
+    : gold_(Pickup({1.f, 0.80f, 0.12f})),
+      goldDark_(Pickup({0.85f, 0.58f, 0.08f})),
+      silver_(Pickup({0.85f, 0.87f, 0.92f})),
+      keyBlue_(Pickup({0.45f, 0.8f, 1.f})),
+      black_(Pickup({0.08f, 0.08f, 0.1f})),
+      red_(Pickup({0.9f, 0.12f, 0.12f})),
+      white_(Pickup({1.f, 1.f, 1.f})),
+      green_(Pickup({0.25f, 0.7f, 0.2f})),
+      brown_(Pickup({0.45f, 0.28f, 0.12f})),
+      blue_(Pickup({0.15f, 0.4f, 0.95f})),
       yellow_(Unlit({1.f, 0.9f, 0.2f})),
-      purple_(Signal({0.5f, 0.2f, 0.75f})),
-      orange_(Signal({1.f, 0.55f, 0.1f})),
+      purple_(Pickup({0.5f, 0.2f, 0.75f})),
+      orange_(Pickup({1.f, 0.55f, 0.1f})),
       flame_(Unlit({1.f, 0.6f, 0.1f})) {}
 
 GameObject* PickupKit::Coin(GameObject* parent, Vector3 pos, float spinDelay) const {

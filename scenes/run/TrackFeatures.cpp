@@ -33,7 +33,7 @@ const Vector3 kTrackTriggerCenter{0, kTriggerHeight * 0.5f - kStandHeight - 0.5f
 
 // Yellow and black warning stripes along x.
 void WarningStripes(GameObject* parent, Vector3 center, float width, float depth) {
-    const auto yellow = Signal({1.f, 0.82f, 0.1f}), black = Signal({0.08f, 0.08f, 0.08f});
+    const auto yellow = Hazard({1.f, 0.82f, 0.1f}), black = Hazard({0.08f, 0.08f, 0.08f});
     int k = 0;
     for (float x = -width * 0.5f; x < width * 0.5f - 0.01f; x += 1.5f, ++k)
         Block("Stripe", parent, {center.x + x + 0.75f, center.y, center.z}, {1.5f, 0.04f, depth},
@@ -73,7 +73,7 @@ GameObject* BuildCrate(GameObject* parent, Vector3 pos) {
     crate->layer = ::run::kGroundLayer;
     constexpr float kHeight = 4.6f, kDepth = 3.f;
     AddBox(crate, false, {0, kHeight * 0.5f, 0}, {kCrateWidth, kHeight, kDepth});
-    const auto wood = Signal({0.70f, 0.48f, 0.24f}), frame = Signal({0.45f, 0.28f, 0.12f});
+    const auto wood = Hazard({0.70f, 0.48f, 0.24f}), frame = Hazard({0.45f, 0.28f, 0.12f});
     const float half = kCrateWidth * 0.25f;
     for (float x : {-half, half})
         for (int level = 0; level < 2; ++level) {
@@ -98,14 +98,14 @@ GameObject* BuildKicker(GameObject* parent, float laneX, float topZ) {
     const Vector3 topCenter{0, kKickerHeight * 0.5f, -kKickerLength * 0.5f};
     const Vector3 normal{0, std::cos(theta), -std::sin(theta)};
     GameObject* slope = Block("RampSlope", ramp, topCenter - normal * (kThickness * 0.5f),
-                              {kWidth, kThickness, slopeLength}, Signal({0.95f, 0.55f, 0.15f}),
+                              {kWidth, kThickness, slopeLength}, Hazard({0.95f, 0.55f, 0.15f}),
                               {-theta * 180.f / kPi, 0, 0});
     slope->tag = "Ground";
     slope->layer = ::run::kGroundLayer;
     AddBox(slope, false);
     // The stand under its top edge and arrows up the slope (looks only).
     Block("Stand", ramp, {0, (kKickerHeight - 0.8f) * 0.5f, -1.2f},
-          {kWidth - 0.4f, kKickerHeight - 0.8f, 2.f}, Signal({0.35f, 0.35f, 0.4f}));
+          {kWidth - 0.4f, kKickerHeight - 0.8f, 2.f}, Hazard({0.35f, 0.35f, 0.4f}));
     for (int k = 0; k < 3; ++k) {
         const float t = 0.2f + 0.3f * k;
         const Vector3 at{0, kKickerHeight * t + 0.05f, -kKickerLength * (1.f - t)};
@@ -121,8 +121,8 @@ GameObject* BuildKicker(GameObject* parent, float laneX, float topZ) {
 GameObject* BuildSpring(GameObject* parent, Vector3 pos) {
     GameObject* spring =
         TriggerBox("SpringObject", "Untagged", parent, pos, {6.f, 3.f, 2.f}, {0, 1.5f, 0});
-    const auto coil = Signal({0.8f, 0.82f, 0.86f}), pad = Signal({0.95f, 0.15f, 0.2f});
-    Block("Base", spring, {0, 0.1f, 0}, {5.f, 0.2f, 3.f}, Signal({0.25f, 0.25f, 0.28f}));
+    const auto coil = Hazard({0.8f, 0.82f, 0.86f}), pad = Hazard({0.95f, 0.15f, 0.2f});
+    Block("Base", spring, {0, 0.1f, 0}, {5.f, 0.2f, 3.f}, Hazard({0.25f, 0.25f, 0.28f}));
     for (int k = 0; k < 3; ++k)
         Shape(PrimitiveType::Cylinder, "Coil", spring, {0, 0.3f + k * 0.22f, 0},
               {2.2f - k * 0.1f, 0.06f, 2.2f - k * 0.1f}, coil);
@@ -140,7 +140,7 @@ GameObject* BuildPit(GameObject* parent, float z, const ThemeStyle& style) {
     GameObject* pit = TriggerBox("MyFloor", "Untagged", parent, {0, 0, z + kPitLength * 0.5f},
                                  {kRoadWidth, 6.f, kPitLength}, {0, -1.8f, 0});
     Block("Chasm", pit, {0, -6.f, 0}, {kRoadWidth, 0.2f, kPitLength},
-          Signal({0.03f, 0.03f, 0.05f}));
+          Hazard({0.03f, 0.03f, 0.05f}));
     for (float s : {-1.f, 1.f})
         Block("Wall", pit, {0, -3.f, s * (kPitLength * 0.5f - 0.1f)}, {kRoadWidth, 6.f, 0.2f},
               style.verge);
@@ -157,13 +157,13 @@ GameObject* BuildDeepWater(GameObject* parent, float laneX, float z0, float z1) 
     Block("Surface", water, {0, -0.35f, 0}, {::run::kLaneWidth, 0.1f, length},
           Glass({0.15f, 0.5f, 0.95f, 0.75f}));
     Block("Depth", water, {0, -4.f, 0}, {::run::kLaneWidth, 0.2f, length},
-          Signal({0.05f, 0.2f, 0.45f}));
+          Hazard({0.05f, 0.2f, 0.45f}));
     return water;
 }
 
 GameObject* BuildDoor(GameObject* parent, float z, bool autoClose, const ThemeStyle& style) {
     GameObject* door = Empty("Door", parent, {0, 0, z});
-    const auto red = Signal({0.9f, 0.12f, 0.12f}), white = Signal({1.f, 1.f, 1.f});
+    const auto red = Hazard({0.9f, 0.12f, 0.12f}), white = Hazard({1.f, 1.f, 1.f});
     constexpr float kHinge = 1.1f, kArmLength = kRoadHalfWidth;
     // Leaf 0 lies along -x from the right verge and rises at -90; leaf 1 mirrors it.
     for (float side : {1.f, -1.f}) {
@@ -210,14 +210,14 @@ GameObject* BuildFish(GameObject* parent, Vector3 pos, bool toLeft, float delay)
     leap->ToLeft = toLeft;
     leap->delay = delay;
     const float dir = toLeft ? -1.f : 1.f;
-    const auto scales = Signal({1.f, 0.5f, 0.15f}), fin = Signal({0.95f, 0.8f, 0.2f});
+    const auto scales = Hazard({1.f, 0.5f, 0.15f}), fin = Hazard({0.95f, 0.8f, 0.2f});
     GameObject* look = Empty("Look", fish);
     look->transform().setLocalEulerAngles({0, 0, dir * 35.f});  // nose up along the leap
     Shape(PrimitiveType::Sphere, "Body", look, {0, 0, 0}, {1.8f, 0.9f, 0.7f}, scales);
     Block("Tail", look, {-dir * 1.05f, 0, 0}, {0.5f, 0.8f, 0.1f}, fin, {0, 0, 45});
     Block("Fin", look, {0, 0.45f, 0}, {0.6f, 0.3f, 0.08f}, fin);
     Shape(PrimitiveType::Sphere, "Eye", look, {dir * 0.6f, 0.12f, -0.3f}, {0.16f, 0.16f, 0.1f},
-          Signal({0.02f, 0.02f, 0.02f}));
+          Hazard({0.02f, 0.02f, 0.02f}));
     return fish;
 }
 
@@ -253,8 +253,8 @@ GameObject* BuildRoamingObstacle(Vector3 pos) {
     AddFrozenBody(roamer);
     auto* behaviour = roamer->AddComponent<Obstacle>();
     behaviour->coinPos = {kLaneX[2], kLaneX[1], kLaneX[0]};
-    const auto wood = Signal({0.6f, 0.32f, 0.15f}), hoop = Signal({0.3f, 0.3f, 0.33f});
-    const auto band = Signal({0.95f, 0.2f, 0.15f});
+    const auto wood = Hazard({0.6f, 0.32f, 0.15f}), hoop = Hazard({0.3f, 0.3f, 0.33f});
+    const auto band = Hazard({0.95f, 0.2f, 0.15f});
     GameObject* barrel =
         Shape(PrimitiveType::Cylinder, "Barrel", roamer, {0, 1.1f, 0}, {2.2f, 3.8f, 2.2f}, wood);
     barrel->transform().setLocalEulerAngles({0, 0, 90});
@@ -270,8 +270,8 @@ GameObject* BuildFinish(float z) {
     GameObject* finish =
         TriggerBox("Finish", "TheEnd", nullptr, {0, 0, z}, {kRoadWidth + 1.f, kTriggerHeight, 3.f},
                    {0, kTriggerHeight * 0.5f - 1.f, 0});
-    const auto post = Signal({0.9f, 0.9f, 0.92f});
-    const auto black = Signal({0.08f, 0.08f, 0.08f}), white = Signal({1.f, 1.f, 1.f});
+    const auto post = Hazard({0.9f, 0.9f, 0.92f});
+    const auto black = Hazard({0.08f, 0.08f, 0.08f}), white = Hazard({1.f, 1.f, 1.f});
     for (float side : {-1.f, 1.f})
         Shape(PrimitiveType::Cylinder, "Post", finish, {side * (kRoadHalfWidth + 1.f), 6.f, 0},
               {1.2f, 6.f, 1.2f}, post);

@@ -1,6 +1,7 @@
 // The accessibility choices on the menu's settings panel: each press steps its choice, shows it,
 // applies it and writes it into the config file; the colour-blind palette moves the signal hues
 // apart and leaves greys alone.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,40 @@ TEST(AccessibilityPalette, TheSafePaletteMovesSignalHuesApartAndKeepsGreys) {
         EXPECT_NEAR(got.r, c.out.r, 0.01f);
         EXPECT_NEAR(got.g, c.out.g, 0.01f);
         EXPECT_NEAR(got.b, c.out.b, 0.01f);
+    }
+}
+
+TEST(AccessibilityPalette, TheSafePaletteTellsHazardsFromPickupsByRole) {
+    using engine::Color;
+    using Role = Accessibility::Role;
+    const Color crate{0.45f, 0.28f, 0.12f}, wood{0.70f, 0.48f, 0.24f}, coin{1.f, 0.80f, 0.12f},
+        magnet{0.9f, 0.12f, 0.12f}, metal{0.35f, 0.35f, 0.4f};
+    platform::ApplicationServices standard({}, platform::Settings(nlohmann::json::object()),
+                                           nullptr);
+    EXPECT_EQ(Accessibility::RoleColour(crate, Role::Hazard).r, crate.r);  // standard: as built
+    platform::ApplicationServices safe(
+        {}, platform::Settings(nlohmann::json{{Accessibility::kPalette, "colourblind"}}), nullptr);
+    enum Hue { Blue, Orange, Yellow, Grey };
+    auto hueOf = [](Color c) {
+        const float top = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        if (top - low < 0.25f * top) return Grey;
+        if (c.b > c.r && c.b > c.g) return Blue;
+        if (c.r > 0.8f && c.g > 0.8f * c.r && c.b < 0.3f) return Yellow;
+        if (c.r >= 0.75f && c.g < 0.6f && c.b < 0.2f) return Orange;
+        return Grey;
+    };
+    const struct {
+        Color in;
+        Role role;
+        Hue hue;
+    } cases[] = {
+        {crate, Role::Hazard, Blue},  {wood, Role::Hazard, Orange},   {magnet, Role::Hazard, Blue},
+        {coin, Role::Pickup, Yellow}, {magnet, Role::Pickup, Yellow}, {crate, Role::Pickup, Yellow},
+        {metal, Role::Hazard, Grey},
+    };
+    for (const auto& c : cases) {
+        const Color got = Accessibility::RoleColour(c.in, c.role);
+        EXPECT_EQ(hueOf(got), c.hue) << got.r << " " << got.g << " " << got.b;
     }
 }
 

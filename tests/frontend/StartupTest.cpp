@@ -45,7 +45,7 @@ TEST_F(Startup, FirstLaunchCountsOneAcceptsTheWelcomePageThenOpensTheMenu) {
     // The popup registry holds the canvas's popups, not its three overlay pieces.
     std::vector<std::string> popups;
     for (const auto& p : AdManager::instance->Allpopups) popups.push_back(p ? p->name : "");
-    EXPECT_EQ(popups, (std::vector<std::string>{"WelcomePage", "RatePopup", "SharePopup",
+    EXPECT_EQ(popups, (std::vector<std::string>{"WelcomePage", "DailyRewardPopup", "RatePopup", "SharePopup",
                                                 "CoinsClaimPopup", "WatchVideoUnlock",
                                                 "ExitInNoNet", "WatchVideoPop", "FeedBackPopup"}));
     // The start-up overlay is hidden once the menu is there.

@@ -12,6 +12,7 @@
 #include "missions/levelFail.h"
 #include "progress/GameEnums.h"
 #include "progress/PrefsX.h"
+#include "online/dailyreward/Dailyrewardscript.h"
 #include "promo/AdManager.h"
 #include "promo/admanager.h"
 #include "run/HelpController.h"
@@ -127,6 +128,13 @@ TEST_P(WholeLoop, FirstStartToTheRunAndBackToTheMenu) {
     EXPECT_FALSE(AdManager::instance->splashShowing());
     seconds(1.2f);  // the menu's tap lock
     ASSERT_EQ(scene(), "Menu") << "the skipping press stayed with the splash";
+    // The launch popup, the daily reward, comes over the menu: its claim buttons after 3 s.
+    ASSERT_TRUE(Dailyrewardscript::Obj && Dailyrewardscript::Obj->gameObject().activeSelf());
+    seconds(3.2f);
+    press("Claim1");
+    ASSERT_FALSE(Dailyrewardscript::Obj->gameObject().activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Coins), Dailyrewardscript::kClaimCoins);
+    PlayerPrefs::SetInt(GameEnums::Coins, 0);  // the store's figures below start from nothing
 
     press("PlayButton");
     ASSERT_TRUE(waitForScene("characterSelection", 3.f));

@@ -110,9 +110,14 @@ TEST_F(MissionsPlaythrough, MenuToLevelOneRunFinishesTheMissionAndOpensLevelTwo)
     EXPECT_EQ(GameObject::Find("nextMissionImg"), nullptr);
     EXPECT_FALSE(missionsScript::missionPopShowing);
 
-    // Back on the level page: level 2 is open and level 1 shows its stars.
-    engine::SceneManager::LoadScene("LevelSelection");
-    ASSERT_TRUE(waitForScene("LevelSelection"));
+    // A death with no keys: the revive offer runs out and the result page follows; its
+    // "missions" leads back to the level page, where level 2 is open and level 1 shows its stars.
+    ASSERT_TRUE(PlyerMStright::playerStraight);
+    PlyerMStright::playerStraight->Fall();
+    ASSERT_TRUE(waitForScene("TryAgain", 15.f));
+    seconds(2.f);
+    tap("missions");
+    ASSERT_TRUE(waitForScene("LevelSelection", 5.f));
     seconds(1.5f);
     ASSERT_NE(tile(2), nullptr);
     EXPECT_EQ(tile(2)->isLocked, 0);

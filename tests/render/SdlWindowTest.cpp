@@ -79,6 +79,21 @@ TEST_F(SdlWindowEvents, MouseIsThePointerWithYUpAndKeysMakeSwipes) {
     EXPECT_TRUE(input.keyDown(KeyCode::Escape));
 }
 
+TEST_F(SdlWindowEvents, AKeyTheDesktopBoundToASwipeMakesThatSwipeAndItsOldKeyNone) {
+    ASSERT_TRUE(input.BindSwipeKey(engine::SwipeDirection::Left, KeyCode::J));
+    const float centreX = float(window->width()) * 0.5f;
+    KeyEvent(SDL_KEYDOWN, SDLK_j);
+    Poll();
+    ASSERT_TRUE(input.gestureInProgress()) << "the bound key queues its swipe";
+    while (input.gestureInProgress()) input.AdvanceGestures();
+    EXPECT_LT(input.pointerPosition().x, centreX) << "a drag to the left";
+    KeyEvent(SDL_KEYUP, SDLK_j);
+    KeyEvent(SDL_KEYDOWN, SDLK_a);
+    Poll();
+    EXPECT_TRUE(input.keyDown(KeyCode::A));
+    EXPECT_FALSE(input.gestureInProgress()) << "the old key is a plain key now";
+}
+
 TEST_F(SdlWindowEvents, FocusLossReleasesEverythingAndIgnoresInputUntilBack) {
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
     KeyEvent(SDL_KEYDOWN, SDLK_SPACE);

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/ClipSpace.h"
 #include "engine/render/detail/GlShaders.h"
+#include "engine/render/detail/GlStates.h"
+#include "engine/render/detail/GlWarmUp.h"
 
 namespace engine {
 
@@ -34,62 +36,8 @@ struct GlBackend::Programs {
 
 namespace {
 
-GLuint Compile(GLenum type, const char* src, std::string& error) {
-    const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader compile failed: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string& error) {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-    if (!v) return 0;
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
-    if (!f) {
-        glDeleteShader(v);
-        return 0;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("shader link failed: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 void ApplySampling(const Texture& t, bool hasMips) {
-    const bool linear = t.filterMode == FilterMode::Bilinear;
-    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
-    const GLint min =
-        hasMips ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
-    const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glstate::ApplySampling(t.filterMode, t.wrapMode, hasMips);
 }
 
 }  // namespace
@@ -116,9 +64,9 @@ GlBackend::GlBackend(std::unique_ptr<GlSurface> surface, RenderBackendKind kind)
 
 bool GlBackend::Init(std::string& error) {
     Programs& p = *programs_;
-    p.mesh = Link(glsl::kMeshVertex, glsl::kMeshFragment, error);
+    p.mesh = glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
     if (!p.mesh) return false;
-    p.ui = Link(glsl::kUiVertex, glsl::kUiFragment, error);
+    p.ui = glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
     if (!p.ui) return false;
     p.viewProj = glGetUniformLocation(p.mesh, "uViewProj");
     p.cameraPos = glGetUniformLocation(p.mesh, "uCameraPos");
@@ -139,30 +87,18 @@ bool GlBackend::Init(std::string& error) {
     glUseProgram(p.ui);
     glUniform1i(p.uiTex, 0);
 
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    white_ = glstate::MakeWhiteTexture();
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    constexpr GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, color)));
+    glstate::DescribeUiVertices();
     glBindVertexArray(0);
 
     quadMeshId_ = Mesh::Primitive(PrimitiveType::Quad)->assetId();
-    glFrontFace(GL_CW);  // see ClipSpace.h: clockwise seen from the front
-    glCullFace(GL_BACK);
+    glstate::ApplyWinding();
     const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     renderer_ = std::string(r ? r : "?") + ", GL " + (v ? v : "?");
@@ -170,10 +106,15 @@ bool GlBackend::Init(std::string& error) {
         error = "GL error " + std::to_string(e) + " while setting up";
         return false;
     }
+    // Last, so that the workers compile while the caller goes on to open its scene. A window
+    // started them with its context already.
+    warmUp_ = surface_->TakeWarmUp();
+    if (!warmUp_ && kind_ == RenderBackendKind::Window) warmUp_ = GlWarmUp::Start();
     return true;
 }
 
 GlBackend::~GlBackend() {
+    FinishWarmUp();
     if (!surface_ || !surface_->MakeCurrent()) return;  // context gone: the driver frees it all
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
@@ -210,18 +151,8 @@ const GlBackend::GlMesh& GlBackend::MeshFor(const Mesh& mesh) {
         m.life = mesh.lifeToken();
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        constexpr GLsizei vs = sizeof(Vertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs, Offset(offsetof(Vertex, uv)));
+        glstate::DescribeMeshVertices();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        for (GLuint a = 3; a <= 11; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
     }
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
@@ -313,6 +244,18 @@ void GlBackend::EnsureFrameTarget(int w, int h) {
         Debug::LogError("GL: the frame target of ", w, "x", h, " is incomplete");
 }
 
+void GlBackend::FinishWarmUp() {
+    if (!warmUp_) return;
+    warmUp_->Wait();
+    warmUp_.reset();
+}
+
+void GlBackend::WaitForWarm(WarmState state) {
+    if (!warmUp_) return;
+    warmUp_->WaitFor(state);
+    if (warmUp_->finished()) warmUp_.reset();
+}
+
 void GlBackend::BeginFrame(int width, int height) {
     EnsureFrameTarget(std::max(1, width), std::max(1, height));
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
@@ -374,8 +317,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     glUniform1i(p.fogMode, l.fogMode);
     glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glstate::ApplyMeshDepth();
 
     // Remembered state, so that only changes reach the driver.
     int lit = -1, blend = -1, cull = -1;
@@ -386,18 +328,10 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         const int wantBlend = static_cast<int>(b.blend);
         if (wantBlend != blend) {
             blend = wantBlend;
-            if (b.blend == BlendMode::Opaque) {
-                glDisable(GL_BLEND);
-                glDepthMask(GL_TRUE);
-            } else {
-                glEnable(GL_BLEND);
-                glDepthMask(GL_FALSE);
-                if (b.blend == BlendMode::Additive)
-                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-                else
-                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                        GL_ONE_MINUS_SRC_ALPHA);
-            }
+            WaitForWarm(b.blend == BlendMode::Opaque        ? WarmState::MeshOpaque
+                        : b.blend == BlendMode::Transparent ? WarmState::MeshTransparent
+                                                            : WarmState::MeshAdditive);
+            glstate::ApplyMeshBlend(b.blend);
             // Additive effects fade to nothing in fog rather than to the fog colour.
             const Color fc = b.blend == BlendMode::Additive ? Color::Black() : l.fogColor;
             glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
@@ -423,22 +357,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         if (&m != boundMesh) glBindVertexArray(m.vao);
         boundMesh = &m;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        constexpr GLsizei st = sizeof(InstanceData);
-        const std::size_t base = std::size_t(b.firstInstance) * sizeof(InstanceData);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(
-                3 + c, 4, GL_FLOAT, GL_FALSE, st,
-                Offset(base + offsetof(InstanceData, model) + c * sizeof(Vector4)));
-        glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, st,
-                              Offset(base + offsetof(InstanceData, normal0)));
-        glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, st,
-                              Offset(base + offsetof(InstanceData, normal1)));
-        glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, st,
-                              Offset(base + offsetof(InstanceData, normal2)));
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, st,
-                              Offset(base + offsetof(InstanceData, color)));
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, st,
-                              Offset(base + offsetof(InstanceData, uvST)));
+        glstate::PointInstances(std::size_t(b.firstInstance) * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(b.instanceCount));
     }
@@ -466,6 +385,8 @@ void GlBackend::DrawUi(const UiList& list, float w, float h) {
     GLuint bound = 0;
     for (const UiBatch& b : list.batches) {
         stateTouched_ = false;
+        if (b.texture && b.texture->mipmaps && !b.texture->isRenderTarget())
+            WaitForWarm(WarmState::OverlayPicture);
         const GLuint tex = TextureFor(b.texture);
         if (stateTouched_) {
             bound = 0;
@@ -479,12 +400,12 @@ void GlBackend::DrawUi(const UiList& list, float w, float h) {
 
 void GlBackend::DrawOverlay(const UiList& list) {
     if (list.batches.empty()) return;
+    WaitForWarm(WarmState::Overlay);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glViewport(0, 0, frameW_, frameH_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glstate::ApplyOverlayBlend();
     DrawUi(list, float(frameW_), float(frameH_));
     glDisable(GL_BLEND);
 }
@@ -510,6 +431,8 @@ void GlBackend::Present() {
                           GL_NEAREST);
     }
     surface_->Swap();
+    // Workers of states this scene never drew are done by now: join them, free their display.
+    if (warmUp_ && warmUp_->idle()) FinishWarmUp();
     if (++frames_ % 120 == 0) Sweep();
 }
 

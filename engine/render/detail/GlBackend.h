@@ -4,6 +4,10 @@
 // Meshes and textures are mirrored on the GPU by asset id and revision; copies of freed assets are
 // deleted by a sweep every few seconds. Opaque batches arrive sorted by state, so each batch costs
 // one instanced draw and state changes only when the batch's state differs from the previous one.
+//
+// The states a frame uses are set by the helpers of GlStates.h. On a driver that compiles shader
+// code per state on first use (llvmpipe), workers compile the frame's states while the game starts
+// (GlWarmUp.h); each pass waits for a state's worker before its first draw of that state.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/detail/GlSurface.h"
+#include "engine/render/detail/GlWarmUp.h"
 
 namespace engine {
 
@@ -49,10 +54,14 @@ class GlBackend final : public RenderBackend {
     void DrawPass(const FrameData& frame, const struct CameraPass& pass);
     void DrawUi(const UiList& list, float w, float h);
     void Sweep();
+    void FinishWarmUp();
+    // Before the first draw of a state: the worker compiling it is nearer done than a new compile.
+    void WaitForWarm(WarmState state);
 
     std::unique_ptr<GlSurface> surface_;
     RenderBackendKind kind_;
     std::unique_ptr<Programs> programs_;
+    std::unique_ptr<GlWarmUp> warmUp_;  // the first frame's states, compiling on workers
     std::unordered_map<std::uint64_t, GlMesh> meshes_;
     std::unordered_map<std::uint64_t, GlTex> textures_;
     std::uint64_t quadMeshId_ = 0;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/detail/GlWarmUp.h"
+
 namespace engine {
 
 class GlSurface {
@@ -17,6 +19,8 @@ class GlSurface {
     virtual bool onScreen() const = 0;
     virtual void Swap() = 0;
     virtual std::string name() const = 0;
+    // The warm-up the surface started with its context, if any, for the back end to wait on.
+    virtual std::unique_ptr<GlWarmUp> TakeWarmUp() { return nullptr; }
 };
 
 // An offscreen context through EGL (Mesa's surfaceless platform first, then the default display).

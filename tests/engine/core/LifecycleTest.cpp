@@ -255,3 +255,31 @@ TEST(EngineLifecycle, PendingDestroysOfObjectsThatWentAnotherWayAreDropped) {
     EXPECT_EQ(keep->GetComponent<Part>(), nullptr);
     EXPECT_TRUE(keep->alive());
 }
+
+namespace {
+
+// Hides its own object from Start, as a popup that shuts itself on its first frame does.
+class HidesItselfOnStart : public Behaviour {
+  public:
+    void Start() override { gameObject().SetActive(false); }
+};
+
+}  // namespace
+
+TEST(EngineLifecycle, ABehaviourDisabledInItsStartDoesNotCostTheNextOneItsStart) {
+    std::vector<std::string> j;
+    Engine e;
+    {
+        Engine::BuildScope scope(e);
+        GameObject::Create("popup")->AddComponent<HidesItselfOnStart>();
+        GameObject::Create("next")->AddComponent<Recorder>(&j);
+        GameObject::Create("after")->AddComponent<Recorder>(&j);
+    }
+    e.RunFrame(kFrame);
+    e.RunFrame(kFrame);
+    EXPECT_EQ(Only(j, "next."),
+              (std::vector<std::string>{"next.Awake", "next.OnEnable", "next.Start",
+                                        "next.FixedUpdate", "next.Update", "next.LateUpdate",
+                                        "next.FixedUpdate", "next.Update", "next.LateUpdate"}));
+    EXPECT_EQ(Only(j, "after.").size(), 9u);
+}
