@@ -57,6 +57,9 @@ consteval bool SpecialLayersDistinct() {
 }
 static_assert(SpecialLayersDistinct(), "two special physics layers share a number");
 
+// A drawing layer, not a physics one: the sky's backdrop, drawn only by the sky camera.
+inline constexpr int kSkyLayer = 30;
+
 // Sets the layer collision matrix above on the current physics world.
 void SetRunCollisionMatrix();
 

@@ -42,7 +42,9 @@ struct LightingData {
     Vector3 direction{0.3f, -1.f, 0.5f};  // the way light travels, unit
     Color light{0, 0, 0, 1};              // colour * intensity; black without a light
     Color ambient{0.35f, 0.35f, 0.38f, 1};
-    int fogMode = 0;  // 0 off, else FogMode
+    Color groundAmbient{0.35f, 0.35f, 0.38f, 1};  // what faces down; the ambient when equal
+    Color rim{0, 0, 0, 1};                        // edge light of upright surfaces
+    int fogMode = 0;                              // 0 off, else FogMode
     Color fogColor;
     float fogStart = 0, fogEnd = 300, fogDensity = 0.01f;
 };

@@ -40,8 +40,8 @@ void ParticleSystem::Spawn() {
     const Vector3 local{std::sin(angle) * std::cos(around), std::sin(angle) * std::sin(around),
                         std::cos(angle)};
     const Vector3 dir = transform().rotation() * local;
-    particles_.push_back(
-        {transform().position(), dir * startSpeed, 0.f, std::max(startLifetime, 1e-3f), startSize});
+    particles_.push_back({transform().position(), dir * startSpeed + startVelocity, 0.f,
+                          std::max(startLifetime, 1e-3f), startSize});
 }
 
 void ParticleSystem::Emit(int count) {

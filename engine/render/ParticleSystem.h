@@ -40,6 +40,9 @@ class ParticleSystem final : public Drawable, public Colorable {
     float startSize = 0.5f;
     float coneAngle = 25.f;  // degrees around forward
     float gravityModifier = 0.f;
+    // Added to every new particle's velocity: an emitter on a moving object gives its particles
+    // the object's speed, so a burst stays around the object instead of falling behind it.
+    Vector3 startVelocity{0, 0, 0};
     int maxParticles = 1000;
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};

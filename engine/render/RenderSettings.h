@@ -4,6 +4,11 @@
 // enabled one; without any it uses the defaults below (no fog). Fog mixes a pixel towards fogColor
 // with its distance from the camera: linearly between the start and end distances, or exponentially
 // with fogDensity.
+//
+// Ambient light is one colour, or with `hemisphere` a blend by the surface's facing: ambientLight
+// on what faces up (lit by the sky), groundAmbient on what faces down (lit by the ground's bounce).
+// A rim light (rimLight, black = none) brightens the edges of upright surfaces as seen from the
+// camera, so figures stand out from what lies behind them; flat ground gets none.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -18,6 +23,9 @@ class RenderSettings final : public RenderComponent {
     RenderSettings() : RenderComponent(RenderKind::Settings) {}
 
     Color ambientLight{0.35f, 0.35f, 0.38f, 1.f};
+    bool hemisphere = false;
+    Color groundAmbient{0.25f, 0.22f, 0.2f, 1.f};
+    Color rimLight{0, 0, 0, 1.f};
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.f};

@@ -140,6 +140,8 @@ LightingData Renderer::Lighting() const {
         if (c && c->isActiveAndEnabled()) {
             const auto& s = static_cast<const RenderSettings&>(*c);
             l.ambient = s.ambientLight;
+            l.groundAmbient = s.hemisphere ? s.groundAmbient : s.ambientLight;
+            l.rim = s.rimLight;
             l.fogMode = s.fog ? static_cast<int>(s.fogMode) : 0;
             l.fogColor = s.fogColor;
             l.fogStart = s.fogStartDistance;

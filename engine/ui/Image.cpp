@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/ui/UiGeometry.h"
 
@@ -40,8 +41,12 @@ void Image::Populate(UiMeshBuilder& out, const Affine2D& world, const Rect& loca
     Rect r = local;
     if (preserveAspect && sprite && sprite->rect().height > 0)
         r = FitAspect(r, sprite->rect().width / sprite->rect().height);
-    if (type == ImageType::Simple) {
+    if (type == ImageType::Simple || (type == ImageType::Sliced && !sprite)) {
         out.Quad(tex, world, r, uv, c);
+        return;
+    }
+    if (type == ImageType::Sliced) {
+        PopulateSliced(out, world, r, uv, c);
         return;
     }
     const float f = Mathf::Clamp01(fillAmount);
@@ -71,6 +76,29 @@ void Image::Populate(UiMeshBuilder& out, const Affine2D& world, const Rect& loca
         r.height = h;
     }
     out.Quad(tex, world, r, uv, c);
+}
+
+void Image::PopulateSliced(UiMeshBuilder& out, const Affine2D& world, const Rect& r,
+                           const Vector4& uv, const Color& c) const {
+    const Rect& px = sprite->rect();
+    if (px.width <= 0 || px.height <= 0) return;
+    // Screen sizes of the borders: their pixel sizes, scaled down together where they would
+    // overlap.
+    const float bx = border.x + border.z, by = border.y + border.w;
+    const float k = std::min(
+        {1.f, bx > 0 ? std::fabs(r.width) / bx : 1.f, by > 0 ? std::fabs(r.height) / by : 1.f});
+    const std::array<float, 4> xs = {r.x, r.x + border.x * k, r.x + r.width - border.z * k,
+                                     r.x + r.width};
+    const std::array<float, 4> ys = {r.y, r.y + border.y * k, r.y + r.height - border.w * k,
+                                     r.y + r.height};
+    const float du = (uv.z - uv.x) / px.width, dv = (uv.w - uv.y) / px.height;
+    const std::array<float, 4> us = {uv.x, uv.x + border.x * du, uv.z - border.z * du, uv.z};
+    const std::array<float, 4> vs = {uv.y, uv.y + border.y * dv, uv.w - border.w * dv, uv.w};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            out.Quad(sprite->texture().get(), world, cell, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+        }
 }
 
 void Image::PopulateRadial(UiMeshBuilder& out, const Affine2D& world, const Rect& r,

@@ -24,6 +24,7 @@
 #include "progress/GameEnums.h"
 #include "race/PelkMultiManager.h"
 #include "run/PickupRules.h"
+#include "run/RunFx.h"
 #include "run/RunHud.h"
 #include "run/camera/RunCamera.h"
 #include "run/runner/PlyerMStright.h"
@@ -37,6 +38,17 @@ namespace {
 
 void AddToCounter(std::string_view key) {
     progress::AddToStoredCount(key);
+}
+
+// Sparkles and a word popping up from the runner (looks only; nothing when the scene has none).
+void ShowPickup(run::RunFx::Burst kind, const std::string& label) {
+    if (run::RunFx* fx = run::RunFx::Live()) fx->Picked(kind, label);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
 }
 
 }  // namespace
@@ -139,6 +151,7 @@ PlyerMStright::Flow PlyerMStright::onSlidingPathEnd(engine::Collider&) {
 
 PlyerMStright::Flow PlyerMStright::onLetter(engine::Collider& other) {
     if (missionsScript* missions = missionsScript::mee.get()) missions->playEffect();
+    ShowPickup(run::RunFx::Burst::Item, "");
     // The builder hands the letter to the mission and offers the next one.
     if (LoopTrackCs* builder = Track(); builder && missionsScript::missionsEnabled)
         builder->LetterPicked(other.gameObject());
@@ -152,6 +165,7 @@ PlyerMStright::Flow PlyerMStright::onCoin(engine::Collider& other) {
     reactivateLater(&coin, tuning::kCoinComeBack);
     playCoinSound();
     addRunCoins(run::pickup::CoinGain(coinDoubler));
+    if (run::RunFx* fx = run::RunFx::Live()) fx->PickedCoins(run::pickup::CoinGain(coinDoubler));
     return countForMission(coin);
 }
 
@@ -172,6 +186,7 @@ PlyerMStright::Flow PlyerMStright::onFinish(engine::Collider&) {
 
 PlyerMStright::Flow PlyerMStright::onMagnet(engine::Collider& other) {
     startMagnet();
+    ShowPickup(run::RunFx::Burst::PowerUp, "MAGNET");
     PushBack(other.gameObject());
     PlayHudSound(RunHud::Sound::PowerUp);
     return countForMission(other.gameObject());
@@ -179,6 +194,7 @@ PlyerMStright::Flow PlyerMStright::onMagnet(engine::Collider& other) {
 
 PlyerMStright::Flow PlyerMStright::onKey(engine::Collider& other) {
     AddToCounter(GameEnums::Keys);
+    ShowPickup(run::RunFx::Burst::Item, "KEY");
     PlayHudSound(RunHud::Sound::PowerUp);
     PushBack(other.gameObject());
     return countForMission(other.gameObject());
@@ -205,18 +221,21 @@ PlyerMStright::Flow PlyerMStright::onRestorePoint(engine::Collider& other) {
 PlyerMStright::Flow PlyerMStright::onBooster(engine::Collider& other) {
     if (boosterEnabled) return Flow::Ends;  // a booster during a booster is no contact at all
     boosterStart(other.gameObject());
+    ShowPickup(run::RunFx::Burst::PowerUp, "BOOSTER");
     return Flow::Next;
 }
 
 PlyerMStright::Flow PlyerMStright::onCoinDoubler(engine::Collider& other) {
     PushBack(other.gameObject());
     startCoinDoubler();
+    ShowPickup(run::RunFx::Burst::PowerUp, "2X COINS");
     PlayHudSound(RunHud::Sound::PowerUp);
     return Flow::Next;
 }
 
 PlyerMStright::Flow PlyerMStright::onMysteryBox(engine::Collider& other) {
     addRunCoins(run::pickup::kMysteryBoxCoins);
+    ShowPickup(run::RunFx::Burst::PowerUp, "+" + std::to_string(run::pickup::kMysteryBoxCoins));
     PushBack(other.gameObject());
     PlayHudSound(RunHud::Sound::PowerUp);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
@@ -225,6 +244,7 @@ PlyerMStright::Flow PlyerMStright::onMysteryBox(engine::Collider& other) {
 }
 
 PlyerMStright::Flow PlyerMStright::onItem(engine::Collider& other) {
+    ShowPickup(run::RunFx::Burst::Item, Upper(other.tag()));
     PushBack(other.gameObject());
     PlayHudSound(RunHud::Sound::PowerUp);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;
@@ -233,6 +253,7 @@ PlyerMStright::Flow PlyerMStright::onItem(engine::Collider& other) {
 }
 
 PlyerMStright::Flow PlyerMStright::onFruit(engine::Collider& other) {
+    ShowPickup(run::RunFx::Burst::Item, "FRUIT");
     PushBack(other.gameObject());
     PlayHudSound(RunHud::Sound::Fruit);
     if (countForMission(other.gameObject()) == Flow::Ends) return Flow::Ends;

@@ -1,9 +1,14 @@
-// ThemeSky — turns the sky and the fog toward the colour of the theme the runner is in.
+// ThemeSky — turns the sky and the fog toward the colours of the theme the runner is in.
 //
 // The run scene has one camera and one fog for a chain of changing themes; this behaviour (on the
-// camera) finds, every frame, the placed segment under the player's runner and eases the camera's
-// background and the fog toward that segment's sky colour, so a night theme brings the night with
-// it and the next theme's daylight comes back over a second or so.
+// camera) finds, every frame, the placed segment under the player's runner and eases the sky and
+// the fog toward that segment's colours, so a night theme brings the night with it and the next
+// theme's daylight comes back over a second or so.
+//
+// The sky is a gradient: the horizon colour (the cameras' background and the fog, so the far road
+// melts into it) below, the zenith colour over the top of the view. The zenith is drawn by a
+// backdrop (a see-through gradient in the zenith colour, before everything else); without one the
+// sky is the flat horizon colour.
 #pragma once
 
 #include <vector>
@@ -14,6 +19,7 @@
 
 namespace engine {
 class Camera;
+class MeshRenderer;
 class RenderSettings;
 }  // namespace engine
 
@@ -22,16 +28,26 @@ namespace run::track {
 class ThemeSky : public engine::Behaviour {
   public:
     engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Camera> skyCamera;       // draws the backdrop, clears to the horizon
+    engine::Ref<engine::MeshRenderer> backdrop;  // its colour is the zenith's
     engine::Ref<engine::RenderSettings> settings;
-    std::vector<engine::Color> segmentSky;  // by segment index
+    std::vector<engine::Color> segmentSky;     // horizon, by segment index
+    std::vector<engine::Color> segmentZenith;  // zenith, by segment index (none: the horizon)
     engine::Color startSky{0.56f, 0.74f, 0.92f};
+    engine::Color startZenith{0.56f, 0.74f, 0.92f};
     float segmentLength = 240.f;
     float rate = 1.5f;  // share of the colour gap closed per second (exponential)
 
     void Update() override;
 
+    engine::Color zenith() const { return zenith_; }
+
   private:
-    engine::Color targetFor(float runnerZ) const;
+    // The segment index under the runner, or -1 (the start area, or no segment there).
+    int segmentAt(float runnerZ) const;
+
+    engine::Color zenith_{0.56f, 0.74f, 0.92f};
+    bool zenithSet_ = false;
 };
 
 }  // namespace run::track

@@ -122,6 +122,39 @@ std::shared_ptr<engine::Sprite> RingSprite() {
 
 }  // namespace
 
+std::shared_ptr<engine::Sprite> RoundedSprite() {
+    // Built once per process: every rounded image shares the one texture.
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        constexpr int kSize = 2 * static_cast<int>(kCornerRadius) + 4;
+        constexpr float r = kCornerRadius;
+        std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                // Distance outside the rounded rectangle (negative inside), for a one-pixel edge.
+                const float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
+                const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
+                const float a = std::clamp(0.5f - d, 0.f, 1.f);
+                // Bevel: full white along the top edge, 0.8 along the bottom one.
+                const float v = py / kSize;
+                const float shade = v < 0.35f ? 0.8f + 0.2f * (v / 0.35f) : 1.f;
+                std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(255 * shade);
+                p[3] = static_cast<std::uint8_t>(a * 255);
+            }
+        return engine::Sprite::Create(engine::Texture::FromPixels(kSize, kSize, std::move(rgba)));
+    }();
+    return sprite;
+}
+
+void RoundCorners(engine::Image* image) {
+    if (!image) return;
+    image->sprite = RoundedSprite();
+    image->type = engine::ImageType::Sliced;
+    const float b = kCornerRadius + 2.f;
+    image->border = {b, b, b, b};
+}
+
 engine::Text* UiText(GameObject* parent, const std::string& name, const std::string& text,
                      const UiPlace& place, int fontSize, const Color& color) {
     GameObject* obj = UiObject(parent, name, place);
@@ -139,6 +172,7 @@ engine::Image* UiPanel(GameObject* parent, const std::string& name, const UiPlac
     auto* image = UiObject(parent, name, place)->AddComponent<engine::Image>();
     image->setColor(color);
     image->raycastTarget = false;
+    if (place.size.x < 1200.f && place.size.y < 700.f) RoundCorners(image);
     return image;
 }
 
@@ -156,7 +190,9 @@ engine::Image* UiRing(GameObject* parent, const std::string& name, const UiPlace
 engine::Button* UiButton(GameObject* parent, const std::string& name, const std::string& label,
                          const UiPlace& place, const Color& face, int focusOrder, bool backKey) {
     GameObject* obj = UiObject(parent, name, place);
-    obj->AddComponent<engine::Image>()->setColor(face);
+    auto* image = obj->AddComponent<engine::Image>();
+    image->setColor(face);
+    RoundCorners(image);
     auto* button = obj->AddComponent<engine::Button>();
     UiText(obj, name + "Label", label, {.anchor = {0.5f, 0.5f}, .pos = {0, 0}, .size = place.size},
            static_cast<int>(std::min(place.size.y * 0.5f, 36.f)));

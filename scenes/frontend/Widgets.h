@@ -11,6 +11,7 @@
 // Focusable, so keys and the pad walk it in `focusOrder`.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ class Canvas;
 class Image;
 class Text;
 class Button;
+class Sprite;
 }  // namespace engine
 
 namespace scenes::frontend {
@@ -67,6 +69,14 @@ struct UiPlace {
 engine::Text* UiText(engine::GameObject* parent, const std::string& name, const std::string& text,
                      const UiPlace& place, int fontSize = 32,
                      const engine::Color& color = engine::Color::White());
+// The game's one panel and button shape: a rounded rectangle, a little lighter along its top edge
+// and darker along its bottom one. RoundCorners turns any image into it (screen-covering boards
+// stay square: their corners are off the screen anyway, and a fade must fill the corners).
+inline constexpr float kCornerRadius = 18.f;  // screen pixels
+std::shared_ptr<engine::Sprite> RoundedSprite();
+void RoundCorners(engine::Image* image);
+
+// A panel; rounded unless it is as large as the screen.
 engine::Image* UiPanel(engine::GameObject* parent, const std::string& name, const UiPlace& place,
                        const engine::Color& color);
 // A radial ring that fills clockwise from the top.

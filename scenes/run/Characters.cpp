@@ -47,6 +47,22 @@ enum class Headwear {
     Antennae
 };
 
+// What the character carries on its back or wears over the body: seen from behind (the run's
+// camera), it is most of what sets one silhouette apart from another.
+enum class Gear {
+    Backpack,
+    Sash,
+    Exhaust,
+    Sword,
+    AirTank,
+    Apron,
+    Lasso,
+    Cape,
+    ShieldCape,
+    BowTie,
+    None
+};
+
 struct Look {
     const char* name;
     Color skin, shirt, pants, shoes, accent;
@@ -181,6 +197,10 @@ const std::array<Look, kCharacterCount> kLooks{{
      Headwear::Antennae},
 }};
 
+const std::array<Gear, kCharacterCount> kGear{
+    Gear::Backpack, Gear::Sash, Gear::Exhaust,    Gear::Sword,  Gear::AirTank, Gear::Apron,
+    Gear::Lasso,    Gear::Cape, Gear::ShieldCape, Gear::BowTie, Gear::None};
+
 namespace tuning = ::run::runner::tuning;
 
 // The body stands on the road at the height its ground ray is measured for.
@@ -295,6 +315,75 @@ void AddHeadwear(GameObject* head, const Look& l, float s) {
     }
 }
 
+// The gear on the torso (its back faces -z, towards the run camera).
+void AddGear(GameObject* parts, const Look& l, Gear gear, float w) {
+    const float back = -0.23f, chest = 1.37f;
+    const auto accent = Lit(l.accent), dark = Lit({0.12f, 0.12f, 0.14f});
+    switch (gear) {
+        case Gear::Backpack:
+            Block("Pack", parts, {0, chest + 0.05f, back - 0.16f}, {0.56f * w, 0.62f, 0.3f},
+                  accent);
+            Block("Flap", parts, {0, chest + 0.3f, back - 0.17f}, {0.58f * w, 0.14f, 0.34f},
+                  Lit({0.95f, 0.95f, 0.95f}));
+            break;
+        case Gear::Sash:
+            Block("Sash", parts, {0, chest, back - 0.01f}, {0.14f, 1.05f, 0.04f}, accent,
+                  {0, 0, 35});
+            break;
+        case Gear::Exhaust:
+            for (float x : {-0.18f, 0.18f}) {
+                Shape(PrimitiveType::Cylinder, "Exhaust", parts, {x * w, chest + 0.1f, back - 0.1f},
+                      {0.16f, 0.3f, 0.16f}, Lit(l.pants));
+                Shape(PrimitiveType::Sphere, "Glow", parts, {x * w, chest - 0.22f, back - 0.1f},
+                      {0.14f, 0.14f, 0.14f}, Unlit(l.accent));
+            }
+            break;
+        case Gear::Sword:
+            Block("Blade", parts, {0.1f, chest + 0.2f, back - 0.08f}, {0.08f, 1.2f, 0.04f},
+                  Lit({0.85f, 0.87f, 0.9f}), {0, 0, -30});
+            Block("Hilt", parts, {-0.2f, chest - 0.33f, back - 0.08f}, {0.3f, 0.07f, 0.07f},
+                  Lit({0.75f, 0.6f, 0.15f}), {0, 0, -30});
+            break;
+        case Gear::AirTank:
+            Shape(PrimitiveType::Capsule, "Tank", parts, {0, chest + 0.05f, back - 0.18f},
+                  {0.42f * w, 0.4f, 0.32f}, Lit({0.9f, 0.9f, 0.93f}));
+            Block("Stripe", parts, {0, chest + 0.05f, back - 0.34f}, {0.1f, 0.6f, 0.02f}, accent);
+            break;
+        case Gear::Apron:
+            Block("Apron", parts, {0, chest - 0.25f, 0.25f}, {0.6f * w, 0.75f, 0.03f},
+                  Lit({0.96f, 0.96f, 0.96f}));
+            Block("Tie", parts, {0, chest - 0.35f, back - 0.02f}, {0.3f, 0.1f, 0.04f}, accent);
+            break;
+        case Gear::Lasso:
+            Shape(PrimitiveType::Cylinder, "Lasso", parts, {0.32f * w, 0.9f, back - 0.08f},
+                  {0.45f, 0.05f, 0.45f}, Lit({0.8f, 0.65f, 0.35f}))
+                ->transform()
+                .setLocalEulerAngles({90, 0, 0});
+            break;
+        case Gear::Cape:
+        case Gear::ShieldCape:
+            Block("Cape", parts, {0, chest - 0.1f, back - 0.05f}, {0.8f * w, 1.25f, 0.04f},
+                  gear == Gear::Cape ? Lit(engine::Lerp(l.shirt, l.accent, 0.5f)) : accent,
+                  {-8, 0, 0});
+            if (gear == Gear::ShieldCape) {
+                Shape(PrimitiveType::Cylinder, "Shield", parts, {0, chest, back - 0.14f},
+                      {0.62f, 0.05f, 0.62f}, Lit(l.shirt))
+                    ->transform()
+                    .setLocalEulerAngles({90, 0, 0});
+                Block("Cross", parts, {0, chest, back - 0.18f}, {0.1f, 0.44f, 0.02f}, accent);
+            }
+            break;
+        case Gear::BowTie:
+            for (float x : {-0.13f, 0.13f})
+                Block("Bow", parts, {x, 1.72f - 0.1f, 0.25f}, {0.22f, 0.18f, 0.06f}, accent,
+                      {0, 0, x > 0 ? 20.f : -20.f});
+            Block("Braces", parts, {0, chest, back - 0.01f}, {0.5f * w, 0.9f, 0.03f}, dark);
+            break;
+        case Gear::None:
+            break;
+    }
+}
+
 // How far below the figure's centre its soles lie: the legs (hip 0.95, leg 0.85, the shoe's half
 // height 0.144) reach 0.044 below the parts' base, scaled by the look's height.
 float SoleDepth(const Look& l) {
@@ -332,6 +421,7 @@ void BuildFigure(GameObject* figure, PoseDriver& pose, const Look& l) {
             Shape(PrimitiveType::Sphere, "Eye", face, {x * s * 1.6f, 0.05f, s * 0.46f},
                   {0.09f, 0.11f, 0.05f}, Lit({0.05f, 0.05f, 0.08f}));
     AddHeadwear(face, l, s);
+    AddGear(parts, l, kGear[static_cast<std::size_t>(&l - kLooks.data())], w);
 }
 
 GameObject* BuildRocket(GameObject* body) {

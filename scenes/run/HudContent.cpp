@@ -16,6 +16,7 @@
 #include "run/HelpTriggerScript.h"
 #include "run/Layers.h"
 #include "run/pauseScreen.h"
+#include "scenes/frontend/Widgets.h"
 #include "scenes/media/MusicLoops.h"
 #include "scenes/media/Pictures.h"
 #include "scenes/media/SoundEffects.h"
@@ -36,12 +37,20 @@ const Color kGold{1.f, 0.84f, 0.25f, 1};
 const Color kPale{0.78f, 0.85f, 1.f, 1};
 const Color kShade{0, 0, 0, 0.4f};
 
+// A HUD box in the pages' rounded panel shape.
+GameObject* RoundBox(const std::string& name, GameObject* parent, engine::Vector2 anchor,
+                     engine::Vector2 pos, engine::Vector2 size, Color color) {
+    GameObject* box = ui::Box(name, parent, anchor, pos, size, color);
+    scenes::frontend::RoundCorners(box->GetComponent<engine::Image>());
+    return box;
+}
+
 // A panel button: a coloured face with a picture and a caption; a click hands `name` to `onClick`.
 template <class OnClick>
 GameObject* PanelButton(const std::string& name, GameObject* parent, engine::Vector2 pos,
                         engine::Vector2 size, Color face, Pic icon, const std::string& caption,
                         OnClick onClick) {
-    GameObject* button = ui::Box(name, parent, {0.5f, 0.5f}, pos, size, face);
+    GameObject* button = RoundBox(name, parent, {0.5f, 0.5f}, pos, size, face);
     ui::Picture(name + "Icon", button, {0, 0.5f}, {size.y * 0.5f + 6, 0},
                 {size.y - 16, size.y - 16}, media::Picture(icon))
         ->GetComponent<engine::Image>()
@@ -53,11 +62,11 @@ GameObject* PanelButton(const std::string& name, GameObject* parent, engine::Vec
 }
 
 void BuildReadOuts(GameObject* root, Gui_PlayArea& hud) {
-    ui::Box("CoinsBack", root, {0, 1}, {140, -44}, {240, 60}, kShade);
+    RoundBox("CoinsBack", root, {0, 1}, {140, -44}, {240, 60}, kShade);
     ui::Picture("CoinIcon", root, {0, 1}, {50, -44}, {46, 46}, media::Picture(Pic::Coin));
     hud.coinsTxt =
         ui::Label("CoinsText", root, {0, 1}, {84, -22}, {180, 44}, "0", 36, TextAnchor::UpperLeft);
-    ui::Box("DistanceBack", root, {1, 1}, {-140, -44}, {240, 60}, kShade);
+    RoundBox("DistanceBack", root, {1, 1}, {-140, -44}, {240, 60}, kShade);
     ui::Picture("DistanceIcon", root, {1, 1}, {-230, -44}, {40, 40}, media::Picture(Pic::ArrowUp));
     hud.distanceTxt = ui::Label("DistanceText", root, {1, 1}, {-40, -22}, {180, 44}, "0", 36,
                                 TextAnchor::UpperRight);
@@ -86,7 +95,7 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     auto press = [ref](const std::string& name) {
         if (ref) ref->OnButton(name);
     };
-    GameObject* offer = ui::Box("LifesPop", root, {0.5f, 0.5f}, {0, -10}, {560, 380}, kPanel);
+    GameObject* offer = RoundBox("LifesPop", root, {0.5f, 0.5f}, {0, -10}, {560, 380}, kPanel);
     ui::Label("Title", offer, {0.5f, 1}, {0, -28}, {520, 60}, "SAVE ME!", 50,
               TextAnchor::UpperCenter, kGold);
     // The countdown in a ring.
@@ -104,7 +113,7 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     offer->SetActive(false);
     hud.LifesPop = offer;
 
-    GameObject* keysPop = ui::Box("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, kPanel);
+    GameObject* keysPop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, kPanel);
     keysPop->SetActive(false);
     hud.StartKeysPop = keysPop;
 }
@@ -116,7 +125,7 @@ void BuildPauseScreen(GameObject* root) {
     auto press = [ref](const std::string& name) {
         if (ref) ref->OnButton(name);
     };
-    GameObject* panel = ui::Box("PausePanel", screen, {0.5f, 0.5f}, {0, 0}, {520, 420}, kPanel);
+    GameObject* panel = RoundBox("PausePanel", screen, {0.5f, 0.5f}, {0, 0}, {520, 420}, kPanel);
     ui::Label("Title", panel, {0.5f, 1}, {0, -30}, {480, 70}, "PAUSED", 56, TextAnchor::UpperCenter,
               kGold);
     PanelButton("closebutton", panel, {0, 40}, {380, 80}, Color{0.2f, 0.68f, 0.32f}, Pic::Play,
@@ -141,7 +150,7 @@ void BuildTutorial(GameObject* root) {
     help->rollHelp = hint("rollHelp", 180.f, {0.5f, 0.7f});
     help->rightHelp = hint("rightHelp", -90.f, {0.2f, 0.45f});
     help->leftHelp = hint("leftHelp", 90.f, {0.7f, 0.45f});
-    GameObject* caption = ui::Box("HintCaption", root, {0.5f, 0.5f}, {0, 150}, {560, 90}, kShade);
+    GameObject* caption = RoundBox("HintCaption", root, {0.5f, 0.5f}, {0, 150}, {560, 90}, kShade);
     caption->GetComponent<engine::Image>()->raycastTarget = false;
     ui::Label("HintText", caption, {0.5f, 0.5f}, {0, 0}, {540, 80}, "", 48,
               TextAnchor::MiddleCenter, kGold);

@@ -32,9 +32,11 @@
 #include "run/TrackThemes.h"
 #include "run/WorldRecentre.h"
 #include "run/camera/SmoothFollowCs.h"
+#include "run/fx/RunJuice.h"
 #include "run/runner/PlyerMStright.h"
 #include "run/runner/Tuning.h"
 #include "run/track/CoinSpinWindow.h"
+#include "run/track/TextureDrift.h"
 #include "run/track/ThemeSky.h"
 #include "run/track/TrackCuller.h"
 #include "scenes/SceneIndex.h"
@@ -49,6 +51,7 @@
 #include "scenes/run/Pickups.h"
 #include "scenes/run/Racers.h"
 #include "scenes/run/Segments.h"
+#include "scenes/run/Sky.h"
 #include "scenes/run/TrackFeatures.h"
 
 namespace scenes::run {
@@ -74,7 +77,12 @@ engine::RenderSettings* BuildLightAndSky() {
     sun->intensity = 1.05f;
     GameObject* env = Empty("Environment", nullptr);
     auto* settings = env->AddComponent<engine::RenderSettings>();
-    settings->ambientLight = {0.42f, 0.44f, 0.5f};
+    // Sky-blue light from above, a warm bounce from the road below, and a pale rim that lifts
+    // the runner off the road.
+    settings->ambientLight = {0.44f, 0.47f, 0.55f};
+    settings->hemisphere = true;
+    settings->groundAmbient = {0.3f, 0.27f, 0.24f};
+    settings->rimLight = {0.35f, 0.34f, 0.32f};
     settings->fog = true;
     settings->fogColor = kSky;
     settings->fogStartDistance = 140.f;
@@ -105,10 +113,17 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
     sky->camera = camera;
     sky->settings = fog;
     sky->startSky = book.theme(1).sky;
+    sky->startZenith = book.theme(1).skyTop;
     sky->segmentLength = kSegmentLength;
-    for (int i = 0; i < ::run::track::kSegmentCount; ++i)
-        sky->segmentSky.push_back(i == ::run::track::kFlightSegment ? book.flight().sky
-                                                                    : book.theme(i / 2 + 1).sky);
+    for (int i = 0; i < ::run::track::kSegmentCount; ++i) {
+        const auto& style =
+            i == ::run::track::kFlightSegment ? book.flight() : book.theme(i / 2 + 1);
+        sky->segmentSky.push_back(style.sky);
+        sky->segmentZenith.push_back(style.skyTop);
+    }
+    BuildSkyBackdrop(cam, *camera, *sky);
+    // Before the follow: the effects take their shake off the camera before it moves on.
+    cam->AddComponent<::run::fx::RunJuice>()->camera = camera;
     auto* follow = cam->AddComponent<SmoothFollowCs>();
     follow->_mcam = cam;
     // The follow point 6 above the road, whatever the height of the body's pivot.
@@ -214,6 +229,9 @@ struct Common {
 LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
+    // The sea beside the beach road ripples past.
+    common.fog->gameObject().AddComponent<::run::track::TextureDrift>()->drifts.push_back(
+        {common.book.theme(5).verge, {0.03f, 0.08f}});
     BuildMarkers();
     LoopTrackCs* builder = BuildTrack(common.book, common.kit, common.missions);
     common.builder = builder;

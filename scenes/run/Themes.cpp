@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/run/SegmentLayout.h"
+#include "scenes/run/Surfaces.h"
 
 namespace scenes::run {
 
@@ -44,8 +45,9 @@ ThemeStyle City() {
     ThemeStyle t;
     t.name = "City";
     t.sky = {0.56f, 0.74f, 0.92f};
-    t.road = Lit({0.27f, 0.27f, 0.30f});
-    t.verge = Lit({0.62f, 0.62f, 0.60f});
+    t.skyTop = {0.22f, 0.45f, 0.82f};
+    t.road = Textured(Lit({0.29f, 0.29f, 0.32f}), Surface::Asphalt, {4, 16});
+    t.verge = Textured(Lit({0.64f, 0.64f, 0.62f}), Surface::Stone, {12, 48});
     t.marking = Lit({0.95f, 0.95f, 0.92f});
     t.edge = Lit({0.80f, 0.80f, 0.78f});
     auto red = Lit({0.85f, 0.15f, 0.12f}), white = Lit({0.96f, 0.96f, 0.96f});
@@ -92,8 +94,9 @@ ThemeStyle Forest() {
     ThemeStyle t;
     t.name = "Forest";
     t.sky = {0.62f, 0.82f, 0.78f};
-    t.road = Lit({0.47f, 0.35f, 0.22f});
-    t.verge = Lit({0.30f, 0.55f, 0.25f});
+    t.skyTop = {0.30f, 0.58f, 0.80f};
+    t.road = Textured(Lit({0.5f, 0.37f, 0.23f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.32f, 0.58f, 0.26f}), Surface::Grass, {10, 40});
     t.marking = Lit({0.56f, 0.43f, 0.28f});
     t.edge = Lit({0.20f, 0.40f, 0.18f});
     auto bark = Lit({0.40f, 0.26f, 0.14f}), cut = Lit({0.78f, 0.62f, 0.40f});
@@ -136,8 +139,9 @@ ThemeStyle Desert() {
     ThemeStyle t;
     t.name = "Desert";
     t.sky = {0.96f, 0.82f, 0.62f};
-    t.road = Lit({0.87f, 0.75f, 0.52f});
-    t.verge = Lit({0.80f, 0.65f, 0.42f});
+    t.skyTop = {0.40f, 0.44f, 0.74f};
+    t.road = Textured(Lit({0.9f, 0.78f, 0.54f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.83f, 0.68f, 0.44f}), Surface::Sand, {8, 32});
     t.marking = Lit({0.74f, 0.60f, 0.40f});
     t.edge = Lit({0.66f, 0.55f, 0.45f});
     auto rock = Lit({0.62f, 0.38f, 0.28f}), wood = Lit({0.55f, 0.38f, 0.20f});
@@ -175,8 +179,9 @@ ThemeStyle Snow() {
     ThemeStyle t;
     t.name = "Snow";
     t.sky = {0.80f, 0.87f, 0.96f};
-    t.road = Lit({0.93f, 0.95f, 0.98f});
-    t.verge = Lit({0.84f, 0.89f, 0.97f});
+    t.skyTop = {0.45f, 0.62f, 0.88f};
+    t.road = Textured(Lit({0.95f, 0.97f, 1.f}), Surface::Snow, {4, 16});
+    t.verge = Textured(Lit({0.86f, 0.91f, 0.99f}), Surface::Snow, {8, 32});
     t.marking = Lit({0.58f, 0.76f, 0.95f});
     t.edge = Lit({0.74f, 0.84f, 0.95f});
     auto ice = Glass({0.60f, 0.85f, 1.0f, 0.8f}), pine = Lit({0.13f, 0.38f, 0.30f});
@@ -222,8 +227,9 @@ ThemeStyle Beach() {
     ThemeStyle t;
     t.name = "Beach";
     t.sky = {0.45f, 0.78f, 1.f};
-    t.road = Lit({0.96f, 0.89f, 0.68f});
-    t.verge = Lit({0.15f, 0.62f, 0.78f});
+    t.skyTop = {0.12f, 0.42f, 0.90f};
+    t.road = Textured(Lit({0.98f, 0.91f, 0.7f}), Surface::Sand, {4, 16});
+    t.verge = Textured(Lit({0.16f, 0.65f, 0.82f}), Surface::Water, {8, 32});
     t.marking = Lit({1.f, 1.f, 1.f});
     t.edge = Lit({0.82f, 0.73f, 0.55f});
     auto sand = Lit({0.90f, 0.80f, 0.55f}), flag = Lit({0.9f, 0.2f, 0.2f});
@@ -269,7 +275,8 @@ ThemeStyle Neon() {
     ThemeStyle t;
     t.name = "Neon";
     t.sky = {0.10f, 0.05f, 0.18f};
-    t.road = Lit({0.08f, 0.08f, 0.12f});
+    t.skyTop = {0.01f, 0.01f, 0.05f};
+    t.road = Textured(Lit({0.09f, 0.09f, 0.13f}), Surface::Asphalt, {4, 16});
     t.verge = Lit({0.05f, 0.04f, 0.08f});
     t.marking = Unlit({0.1f, 0.95f, 1.f});
     t.edge = Unlit({1.f, 0.2f, 0.8f});
@@ -309,6 +316,7 @@ ThemeStyle Candy() {
     ThemeStyle t;
     t.name = "Candy";
     t.sky = {1.f, 0.84f, 0.93f};
+    t.skyTop = {0.72f, 0.56f, 0.95f};
     t.road = Lit({0.98f, 0.68f, 0.80f});
     t.verge = Lit({0.70f, 0.95f, 0.80f});
     t.marking = Lit({1.f, 1.f, 1.f});
@@ -356,7 +364,8 @@ ThemeStyle WaterPark() {
     ThemeStyle t;
     t.name = "WaterPark";
     t.sky = {0.55f, 0.85f, 1.f};
-    t.road = Lit({0.74f, 0.90f, 0.92f});
+    t.skyTop = {0.20f, 0.55f, 0.95f};
+    t.road = Textured(Lit({0.76f, 0.92f, 0.94f}), Surface::Stone, {6, 24});
     t.verge = Lit({0.92f, 0.86f, 0.74f});
     t.marking = Lit({0.2f, 0.5f, 0.9f});
     t.edge = Lit({1.f, 1.f, 1.f});
@@ -403,8 +412,9 @@ ThemeStyle Temple() {
     ThemeStyle t;
     t.name = "Temple";
     t.sky = {0.70f, 0.80f, 0.62f};
-    t.road = Lit({0.62f, 0.58f, 0.50f});
-    t.verge = Lit({0.25f, 0.42f, 0.20f});
+    t.skyTop = {0.42f, 0.56f, 0.72f};
+    t.road = Textured(Lit({0.65f, 0.6f, 0.52f}), Surface::Stone, {6, 24});
+    t.verge = Textured(Lit({0.27f, 0.45f, 0.21f}), Surface::Grass, {10, 40});
     t.marking = Lit({0.50f, 0.46f, 0.40f});
     t.edge = Lit({0.35f, 0.45f, 0.30f});
     auto stone = Lit({0.70f, 0.66f, 0.56f}), dark = Lit({0.45f, 0.42f, 0.36f});
@@ -446,6 +456,7 @@ ThemeStyle Flight() {
     ThemeStyle t;
     t.name = "Sky";
     t.sky = {0.70f, 0.85f, 1.f};
+    t.skyTop = {0.32f, 0.56f, 0.95f};
     t.road = Lit({0.95f, 0.97f, 1.f});
     t.verge = Lit({0.85f, 0.92f, 1.f});
     t.marking = Unlit({1.f, 0.85f, 0.3f});

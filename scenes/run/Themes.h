@@ -26,7 +26,8 @@ namespace scenes::run {
 
 struct ThemeStyle {
     std::string name;
-    engine::Color sky{0.56f, 0.74f, 0.92f};  // sky and fog colour while the runner is in it
+    engine::Color sky{0.56f, 0.74f, 0.92f};   // horizon and fog colour while the runner is in it
+    engine::Color skyTop{0.3f, 0.5f, 0.85f};  // the sky's colour over the top of the view
     MaterialPtr road, verge, marking, edge;
     // Dress a hazard object (its origin on the road at the lane centre) of the given width.
     std::function<void(engine::GameObject*hazard, float width)> jumpLook, rollLook;

@@ -30,7 +30,7 @@ struct GlBackend::GlTex {
 struct GlBackend::Programs {
     GLuint mesh = 0, ui = 0;
     GLint viewProj = -1, cameraPos = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogMode = -1, fogColor = -1, fogParams = -1, meshTex = -1;
+          fogMode = -1, fogColor = -1, fogParams = -1, meshTex = -1, groundAmbient = -1, rim = -1;
     GLint uiProj = -1, uiTex = -1;
 };
 
@@ -74,6 +74,8 @@ bool GlBackend::Init(std::string& error) {
     p.lightDir = glGetUniformLocation(p.mesh, "uLightDir");
     p.lightColor = glGetUniformLocation(p.mesh, "uLightColor");
     p.ambient = glGetUniformLocation(p.mesh, "uAmbient");
+    p.groundAmbient = glGetUniformLocation(p.mesh, "uGroundAmbient");
+    p.rim = glGetUniformLocation(p.mesh, "uRim");
     p.fogMode = glGetUniformLocation(p.mesh, "uFogMode");
     p.fogColor = glGetUniformLocation(p.mesh, "uFogColor");
     p.fogParams = glGetUniformLocation(p.mesh, "uFogParams");
@@ -310,6 +312,8 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
     glUniform3f(p.lightColor, l.light.r, l.light.g, l.light.b);
     glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform3f(p.groundAmbient, l.groundAmbient.r, l.groundAmbient.g, l.groundAmbient.b);
+    glUniform3f(p.rim, l.rim.r, l.rim.g, l.rim.b);
     glUniform1i(p.fogMode, l.fogMode);
     glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
     glActiveTexture(GL_TEXTURE0);

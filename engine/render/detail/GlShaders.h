@@ -20,8 +20,10 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out float vDist;
+out vec3 vWorld;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
     gl_Position = uViewProj * world;
     vNormal = mat3(iN0, iN1, iN2) * aNormal;
     vUV = aUV * iUvST.xy + iUvST.zw;
@@ -39,7 +41,11 @@ uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uLightDir;    // the way light travels
 uniform vec3 uLightColor;  // colour * intensity
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;        // what faces up
+uniform vec3 uGroundAmbient;  // what faces down
+uniform vec3 uRim;            // edge light of upright surfaces
+uniform vec3 uCameraPos;
+in vec3 vWorld;
 uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
@@ -48,7 +54,12 @@ void main() {
     vec4 c = texture(uTex, vUV) * vColor;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
-        c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        vec3 ambient = mix(uGroundAmbient, uAmbient, 0.5 + 0.5 * n.y);
+        c.rgb *= ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        // Rim: strongest where the surface turns away from the eye, none on flat ground.
+        vec3 v = normalize(uCameraPos - vWorld);
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (1.0 - abs(n.y));
+        c.rgb += uRim * rim * vColor.rgb;
     }
     if (uFogMode != 0) {
         float f;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "run/Lanes.h"
 #include "run/track/CoinSpinWindow.h"
@@ -142,6 +144,15 @@ TEST_F(TrackHelpersTest, TheSkyEasesTowardTheThemeUnderTheRunner) {
     sky->settings = fog;
     sky->startSky = start;
     sky->segmentSky = {start, start, start, night};
+    // The gradient's pieces: the sky camera clears to the horizon, the backdrop takes the zenith.
+    const engine::Color startTop{0.2f, 0.4f, 0.8f}, nightTop{0.01f, 0.01f, 0.04f};
+    sky->startZenith = startTop;
+    sky->segmentZenith = {startTop, startTop, startTop, nightTop};
+    auto* skyCam = GameObject::Create("SkyCamera")->AddComponent<engine::Camera>();
+    sky->skyCamera = skyCam;
+    auto* backdrop = GameObject::Create("SkyBackdrop")->AddComponent<engine::MeshRenderer>();
+    backdrop->setSharedMaterial(engine::Material::Unlit(startTop));
+    sky->backdrop = backdrop;
 
     Steps(1);
     const float firstStep = camera->backgroundColor.b;
@@ -150,11 +161,15 @@ TEST_F(TrackHelpersTest, TheSkyEasesTowardTheThemeUnderTheRunner) {
     StepSeconds(8.f);
     EXPECT_NEAR(camera->backgroundColor.b, night.b, 1e-3f);
     EXPECT_NEAR(fog->fogColor.r, night.r, 1e-3f);
+    EXPECT_NEAR(skyCam->backgroundColor.b, night.b, 1e-3f);
+    EXPECT_NEAR(backdrop->sharedMaterial()->color.b, nightTop.b, 1e-3f);
+    EXPECT_NEAR(sky->zenith().g, nightTop.g, 1e-3f);
 
     // Off every placed segment (or on one taken off the track) the start's sky comes back.
     placed->SetActive(false);
     StepSeconds(8.f);
     EXPECT_NEAR(camera->backgroundColor.b, start.b, 1e-3f);
+    EXPECT_NEAR(backdrop->sharedMaterial()->color.b, startTop.b, 1e-3f);
 }
 
 }  // namespace
