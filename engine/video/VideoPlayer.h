@@ -2,7 +2,7 @@
 //
 //     auto* player = obj->AddComponent<engine::VideoPlayer>();
 //     player->url = "media/SplashVideo.mp4";
-//     rawImage->texture = player->texture();   // show it (engine::AspectFit keeps its shape)
+//     rawImage->texture = player->texture();   // show it (engine::Letterbox keeps its shape)
 //
 // The player starts whenever it becomes enabled on an active object and plays once on real
 // (unscaled) time, so a paused game does not hold it. When the video ends, is skipped or cannot

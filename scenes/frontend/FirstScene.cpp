@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/AspectFit.h"
+#include "engine/ui/Letterbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -57,7 +57,7 @@ GameObject* Splash(GameObject* manager) {
     picture->transform().SetParent(&canvas->transform(), false);
     picture->AddComponent<engine::RectTransform>()->Stretch();
     picture->AddComponent<engine::RawImage>(player->texture());
-    picture->AddComponent<engine::AspectFit>();
+    picture->AddComponent<engine::Letterbox>();
     return canvas;
 }
 

@@ -1,6 +1,6 @@
 // VideoPlayer in an engine: it plays a file into its texture on real time with the sound, ends and
 // hides itself; any key, press or pad button skips; a headless engine, a missing or a damaged file
-// end it at once with a warning. AspectFit's letterbox arithmetic beside it.
+// end it at once with a warning. Letterbox's letterbox arithmetic beside it.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/AspectFit.h"
+#include "engine/ui/Letterbox.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/engine/video/TestClip.h"
 #include "tests/platform/TempFolder.h"
@@ -149,7 +149,7 @@ TEST_F(Playback, HeadlessMissingAndDamagedFilesEndAtOnceAndTheGameGoesOn) {
     }
 }
 
-TEST(AspectFit, LetterboxesToTheContentShape) {
+TEST(Letterbox, LetterboxesToTheContentShape) {
     struct Case {
         engine::Vector2 parent;
         float aspect;
@@ -163,7 +163,7 @@ TEST(AspectFit, LetterboxesToTheContentShape) {
         {{800, 600}, 0, {800, 600}},  // no content shape: fills the parent
     };
     for (const Case& c : cases) {
-        const engine::Vector2 got = engine::AspectFit::Fit(c.parent, c.aspect);
+        const engine::Vector2 got = engine::Letterbox::Fit(c.parent, c.aspect);
         EXPECT_NEAR(got.x, c.fitted.x, 0.5f) << c.parent.x << "x" << c.parent.y;
         EXPECT_NEAR(got.y, c.fitted.y, 0.5f) << c.parent.x << "x" << c.parent.y;
     }

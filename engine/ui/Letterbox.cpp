@@ -1,4 +1,4 @@
-#include "engine/ui/AspectFit.h"
+#include "engine/ui/Letterbox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,13 +10,13 @@
 
 namespace engine {
 
-Vector2 AspectFit::Fit(Vector2 parent, float aspect) {
+Vector2 Letterbox::Fit(Vector2 parent, float aspect) {
     if (aspect <= 0 || parent.x <= 0 || parent.y <= 0) return parent;
     if (parent.x / parent.y > aspect) return {parent.y * aspect, parent.y};  // bars left and right
     return {parent.x, parent.x / aspect};                                    // bars above and below
 }
 
-void AspectFit::LateUpdate() {
+void Letterbox::LateUpdate() {
     auto* rt = gameObject().GetComponent<RectTransform>();
     Transform* parent = gameObject().transform().parent();
     if (!rt || !parent) return;
