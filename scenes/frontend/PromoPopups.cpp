@@ -220,9 +220,9 @@ void ConsentDialog(GameObject* canvas) {
     auto* consent = slot->AddComponent<UmpManagerz>();
     consent->Dialog = dialog;
     consent->Board = board;
-    Button(board, "ConsentPersonalised", "Personalised", {-180, -140}, frontend::kGreen, 1,
+    Button(board, "ConsentPersonalised", "Chosen for me", {-180, -140}, frontend::kGreen, 1,
            Call(consent, &UmpManagerz::ChoosePersonalised), {320, 80});
-    Button(board, "ConsentNonPersonalised", "Not personalised", {180, -140}, frontend::kOrange, 2,
+    Button(board, "ConsentNonPersonalised", "Same for all", {180, -140}, frontend::kOrange, 2,
            Call(consent, &UmpManagerz::ChooseNonPersonalised), {320, 80});
 }
 
