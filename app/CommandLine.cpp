@@ -34,6 +34,7 @@ const char* Usage() {
            "  --record FILE           write a replay of this session to FILE\n"
            "  --replay FILE           play the session recorded in FILE\n"
            "  --ghost FILE            race against the ghost in FILE (scene \"Game\")\n"
+           "  --frame-times FILE      write each frame's work and present times to FILE\n"
            "  --verbose               print every log line to stderr\n"
            "  --version               print the version\n"
            "  --help                  show this help\n";
@@ -109,6 +110,8 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
             ok = value(out.replayFile);
         else if (a == "--ghost")
             ok = value(out.ghostFile);
+        else if (a == "--frame-times")
+            ok = value(out.frameTimesFile);
         else {
             error = "unknown option '" + a + "'";
             return false;

@@ -28,8 +28,9 @@ struct Options {
     std::string ghostFile;  // a ghost to race against instead of the kept one
     bool verbose = false;
     bool version = false;
-    std::string recordFile;  // write a replay of this session
-    std::string replayFile;  // play a recorded session back
+    std::string recordFile;      // write a replay of this session
+    std::string replayFile;      // play a recorded session back
+    std::string frameTimesFile;  // write each frame's times (engine/core/FrameTimes.h)
 };
 
 bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);

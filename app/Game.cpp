@@ -33,9 +33,9 @@
 #include "platform/QuitSignals.h"
 #include "platform/http/HttpService.h"
 #include "progress/SaveLoadManager.h"
+#include "promo/UmpManagerz.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
-#include "promo/UmpManagerz.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -109,6 +109,14 @@ std::unique_ptr<engine::InputScript> LoadScript(const Options& o, bool& ok) {
     return script;
 }
 
+// Without vsync the game holds itself to the display's rate (60 Hz when the display does not
+// say): more frames than the screen shows only take cores from everything else.
+double FrameRateCap(const engine::SdlWindow& window) {
+    if (window.vsync()) return 0;
+    const int hz = window.refreshRate();
+    return hz > 0 ? hz : 60;
+}
+
 // The window (when there is a display) and the subsystems, in the order the frame drives them.
 platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
                                            platform::PreferenceStore& prefs) {
@@ -116,11 +124,14 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     RenderBackendKind render = RenderBackendKind::Null;
     if (!o.headless) {
         std::string error;
-        const bool fullscreen =
-            platform::Application::settings().GetBool("window.fullscreen", false);
+        const auto& settings = platform::Application::settings();
         auto window =
-            engine::SdlWindow::Create({.title = "Lane Rush", .fullscreen = fullscreen}, error);
+            engine::SdlWindow::Create({.title = "Lane Rush",
+                                       .fullscreen = settings.GetBool("window.fullscreen", false),
+                                       .vsync = settings.GetBool("window.vsync", true)},
+                                      error);
         if (window) {
+            e.SetFrameRateCap(FrameRateCap(*window));
             e.SetWindow(std::move(window));
             render = RenderBackendKind::Window;
         } else {
@@ -212,6 +223,11 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "lanerush: --log: %s\n", error.c_str());
         return kUsageStatus;
     }
+    engine::FrameTimeLog frameTimes;
+    if (!o.frameTimesFile.empty() && !frameTimes.Open(o.frameTimesFile, error)) {
+        std::fprintf(stderr, "lanerush: --frame-times: %s\n", error.c_str());
+        return kUsageStatus;
+    }
 
     // A replay brings its session: seed, scene, length, and a scratch copy of its progress.
     std::unique_ptr<ReplayPlayback> playback;
@@ -289,6 +305,8 @@ int RunGame(const Options& options) {
     }
     if (recorder) recorder->Attach(e, engine::SceneManager::GetActiveScene().name);
 
+    if (frameTimes.open())
+        e.SetFrameTimeHook([&frameTimes](const engine::FrameTime& f) { frameTimes.Add(f); });
     const auto start = std::chrono::steady_clock::now();
     e.Run(o.frames);
     const double real =
@@ -296,6 +314,10 @@ int RunGame(const Options& options) {
     std::string cause = e.quitRequested() ? e.quitReason() : "frame limit";
     if (playback) cause = playback->ExitCause(cause);
     int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
+    if (!frameTimes.Close(error)) {
+        std::fprintf(stderr, "lanerush: --frame-times: %s\n", error.c_str());
+        status = 1;
+    }
     if (recorder && !recorder->Finish(e, cause)) status = 1;
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",

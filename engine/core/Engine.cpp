@@ -1,15 +1,26 @@
 #include "engine/core/Engine.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+// The CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : config_(config),
@@ -230,18 +241,31 @@ void Engine::RunFrame(float realDeltaTime) {
 
 void Engine::Run(std::uint64_t maxFrames, const std::function<void()>& onFrame) {
     using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    const bool windowed = !config_.headless;
+    std::optional<FramePacer> pacer;
+    if (windowed && frameRateCap_ > 0) pacer.emplace(frameRateCap_);
     auto last = Clock::now();
+    auto lastShown = last;
     std::uint64_t frames = 0;
     while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
+        const auto start = Clock::now();
+        const double cpuStart = frameTimeHook_ ? ThreadCpuMs() : 0;
         float dt = config_.headlessFrameStep;
-        if (!config_.headless && !config_.fixedFrameStep) {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+        if (windowed && !config_.fixedFrameStep) {
+            dt = std::chrono::duration<float>(start - last).count();
+            last = start;
         }
         RunFrame(dt);
         ++frames;
         if (onFrame) onFrame();
+        if (frameTimeHook_) {
+            const auto shown = Clock::now();  // the frame's present is part of RunFrame
+            frameTimeHook_({Ms(shown - start).count(), ThreadCpuMs() - cpuStart,
+                            Ms(shown - lastShown).count()});
+            lastShown = shown;
+        }
+        if (pacer) pacer->Wait();
     }
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
@@ -106,6 +107,14 @@ class Engine {
     // windowed frames use the measured time. `onFrame` runs after each frame (reports,
     // screenshots).
     void Run(std::uint64_t maxFrames, const std::function<void()>& onFrame = {});
+    // Windowed runs wait between frames to hold this many frames per second (FramePacer); 0 (the
+    // default) lets them run as fast as they come, for a window whose vsync paces them.
+    void SetFrameRateCap(double framesPerSecond) { frameRateCap_ = framesPerSecond; }
+    double frameRateCap() const { return frameRateCap_; }
+    // Told, after each frame of Run, what it cost (FrameTimes.h): --frame-times.
+    void SetFrameTimeHook(std::function<void(const FrameTime&)> hook) {
+        frameTimeHook_ = std::move(hook);
+    }
     // The first reason given is kept: "quit", "window closed", "input script" ...
     void RequestQuit(std::string reason = "quit") {
         if (!quitRequested_) quitReason_ = std::move(reason);
@@ -206,6 +215,8 @@ class Engine {
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputScript> script_;
     std::function<void(InputState&)> inputHook_;
+    std::function<void(const FrameTime&)> frameTimeHook_;
+    double frameRateCap_ = 0;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -188,6 +188,10 @@ bool SdlWindow::fullscreen() const {
 bool SdlWindow::vsync() const {
     return impl_->vsync;
 }
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(impl_->window, &mode) == 0 ? std::max(0, mode.refresh_rate) : 0;
+}
 void SdlWindow::SetTitle(const std::string& t) {
     SDL_SetWindowTitle(impl_->window, t.c_str());
 }
@@ -207,10 +211,14 @@ void SdlWindow::SetFullscreen(bool on) {
 void SdlWindow::SetVsync(bool on) {
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     // Adaptive sync first (tears instead of stalling on a late frame), then plain vsync.
-    if (on && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+    // vsync() then says whether the swap waits, so that the game can pace itself when it does not.
+    bool synced = on;
+    if (on && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
         Debug::Log("Vsync is not available: ", SDL_GetError());
+        synced = false;
+    }
     if (!on) SDL_GL_SetSwapInterval(0);
-    impl_->vsync = on;
+    impl_->vsync = synced;
 }
 
 std::unique_ptr<GlSurface> SdlWindow::CreateGlSurface() {

@@ -52,7 +52,9 @@ class SdlWindow final : public Window {
     bool fullscreen() const override;
     void SetTitle(const std::string& title) override;
     void SetVsync(bool on);
-    bool vsync() const;
+    bool vsync() const;  // true while the swap waits for the display: asked for and granted
+    // The refresh rate of the display the window is on, in Hz; 0 when it is not known.
+    int refreshRate() const;
     void SetTextEntryActive(bool active) override;
 
     // Window points -> pointer pixels (y up), for a window of `points` size and `pixels` drawable.
