@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/RawImage.h"
 #include "platform/Application.h"
@@ -12,6 +14,25 @@ void MoreGamesHandler::Awake() {
     engine::ClaimSingleton(instance, this);
     IsCreatedMGList = false;
     gameObject().SetActive(false);
+}
+
+// Listening only while shown, from the first frame after the opening on: the load that built the
+// page which opened the strip is told to the listeners after the page's own start, so it must not
+// count; the next load (the page left) closes the strip.
+void MoreGamesHandler::Update() {
+    if (sceneListener_) return;
+    engine::Ref<MoreGamesHandler> self;
+    self = this;
+    sceneListener_ =
+        engine::Engine::current().scenes().AddLoadedListener([self](const engine::SceneInfo&) {
+            if (self) self->Close();
+        });
+}
+
+void MoreGamesHandler::OnDisable() {
+    if (sceneListener_ && engine::Engine::currentOrNull())
+        engine::Engine::current().scenes().RemoveLoadedListener(sceneListener_);
+    sceneListener_ = 0;
 }
 
 void MoreGamesHandler::OnDestroy() {

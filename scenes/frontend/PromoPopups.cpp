@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Transform.h"
+#include "engine/interaction/FocusTrap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,11 +36,12 @@ const Color kShade{0.f, 0.f, 0.f, 0.55f};
 const Color kRed{0.78f, 0.22f, 0.20f, 1.f};
 
 // A full-screen root (hidden by its behaviour), a shade that blocks the page under it, and the
-// centred board that slides in.
+// centred board that slides in. Keys and the pad stay inside while it shows.
 GameObject* Root(GameObject* canvas, const std::string& name) {
     GameObject* root = GameObject::Create(name);
     root->transform().SetParent(&canvas->transform(), false);
     root->AddComponent<engine::RectTransform>()->Stretch();
+    root->AddComponent<engine::FocusTrap>();
     engine::Image* shade = UiPanel(root, name + "Shade", {.size = {4000, 4000}}, kShade);
     shade->raycastTarget = true;
     return root;
