@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/interaction/FocusTrap.h"
+#include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -90,6 +92,31 @@ void BuildReadOuts(GameObject* root, Gui_PlayArea& hud) {
     hud.waitText = wait;
 }
 
+// The start popup: a free key for a video, or on without it. Keys and the pad walk its two
+// buttons; the back key is "No thanks".
+template <class Press>
+void BuildStartKeysPop(GameObject* root, Gui_PlayArea& hud, Press press) {
+    GameObject* pop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {600, 360}, kPanel);
+    ui::Label("StartKeysTitle", pop, {0.5f, 1}, {0, -26}, {560, 60}, "FREE KEY!", 50,
+              TextAnchor::UpperCenter, kGold);
+    ui::Picture("StartKeysIcon", pop, {0.5f, 1}, {-200, -140}, {90, 90}, media::Picture(Pic::Key),
+                kGold);
+    ui::Label("StartKeysDesc", pop, {0.5f, 1}, {50, -140}, {400, 110},
+              "Watch a video and start with a key to save your run.", 28, TextAnchor::MiddleLeft,
+              kPale);
+    GameObject* watch = PanelButton("rewardKey", pop, {-140, -120}, {250, 76},
+                                    Color{0.75f, 0.25f, 0.7f}, Pic::Video, "Watch", press);
+    GameObject* skip = PanelButton("closeStartPop", pop, {140, -120}, {250, 76},
+                                   Color{0.3f, 0.36f, 0.5f}, Pic::Play, "No thanks", press);
+    watch->AddComponent<engine::Focusable>()->order = 0;
+    auto* back = skip->AddComponent<engine::Focusable>();
+    back->order = 1;
+    back->backKey = true;
+    pop->AddComponent<engine::FocusTrap>();
+    pop->SetActive(false);
+    hud.StartKeysPop = pop;
+}
+
 void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     engine::Ref<Gui_PlayArea> ref = &hud;
     auto press = [ref](const std::string& name) {
@@ -113,9 +140,7 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     offer->SetActive(false);
     hud.LifesPop = offer;
 
-    GameObject* keysPop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, kPanel);
-    keysPop->SetActive(false);
-    hud.StartKeysPop = keysPop;
+    BuildStartKeysPop(root, hud, press);
 }
 
 void BuildPauseScreen(GameObject* root) {
