@@ -68,6 +68,9 @@ GameObject* WelcomePage(GameObject* canvas) {
     page->transform().SetParent(&canvas->transform(), false);
     page->AddComponent<engine::RectTransform>()->Stretch();
     page->AddComponent<engine::FocusTrap>();  // keys and the pad stay on the page
+    // A shade over the page behind, which also takes its presses.
+    UiPanel(page, "WelcomeShade", {.size = {4000, 4000}}, Color{0.f, 0.f, 0.f, 0.55f})
+        ->raycastTarget = true;
     engine::Image* panel =
         UiPanel(page, "WelcomePopUp", {.size = {720, 420}}, Color{0.16f, 0.22f, 0.40f, 0.97f});
     UiText(&panel->gameObject(), "WelcomeDesc", "Welcome to Lane Rush!",

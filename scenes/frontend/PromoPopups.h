@@ -14,7 +14,7 @@ namespace scenes {
 void BuildPromoPopups(engine::GameObject* canvas);
 
 // The follow strip (SocialBtnsController) on a kept canvas of its own: it is no popup of the
-// registry. Its root stays active with every button hidden until the settings panel opens it.
+// registry. A small card over the menu's settings panel, hidden until the panel opens it.
 engine::GameObject* BuildFollowStrip();
 
 }  // namespace scenes
