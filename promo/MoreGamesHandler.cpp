@@ -46,7 +46,8 @@ void MoreGamesHandler::CreateMGList(int count) {
     if (!ads) return;
     for (std::size_t i = 0; i < ads->MgImgList.size() && i < MGList.size(); ++i) {
         if (!MGList[i]) continue;
-        if (auto* raw = MGList[i]->GetComponent<engine::RawImage>())
+        // The picture sits on the entry or inside it (a framed entry); entries start hidden.
+        if (auto* raw = MGList[i]->GetComponentInChildren<engine::RawImage>(true))
             raw->texture = ads->MgImgList[i];
     }
 }
@@ -54,7 +55,8 @@ void MoreGamesHandler::CreateMGList(int count) {
 void MoreGamesHandler::Open() {
     AdManager* ads = AdManager::instance.get();
     if (!ads || ads->MgImgList.empty()) return;
-    if (!IsCreatedMGList) CreateMGList(static_cast<int>(ads->MgLinkToList.size()));
+    // The pictures may have arrived after the list was made: the entries get the current ones.
+    CreateMGList(IsCreatedMGList ? MgListCount : static_cast<int>(ads->MgLinkToList.size()));
     gameObject().SetActive(true);
     for (auto& entry : MGList)
         if (entry) entry->SetActive(false);

@@ -18,7 +18,7 @@ class MoreGamesHandler : public engine::Behaviour {
     static void ResetClassState() { instance.reset(); }
     LR_CLASS_STATE(MoreGamesHandler);
 
-    std::vector<engine::Ref<engine::GameObject>> MGList;  // entries (each with a RawImage)
+    std::vector<engine::Ref<engine::GameObject>> MGList;  // entries (each with a RawImage in it)
     bool IsCreatedMGList = false;
     int MgListCount = 0;
 

@@ -29,11 +29,12 @@ constexpr int kSortingOrder = 780;
 constexpr int kFocusOrder = 60;
 const Color kBoard{0.10f, 0.15f, 0.32f, 0.95f};
 const Color kFrame{1.f, 0.84f, 0.25f, 1.f};
+const Color kHint{0.78f, 0.85f, 1.f, 1.f};
 
 // One promoted game: its picture in a gold frame, a click opens its link.
 void Entry(GameObject* board, MoreGamesHandler* handler, int index) {
     engine::Image* frame = UiPanel(board, "MGEntry" + std::to_string(index),
-                                   {.pos = {0, -14}, .size = {196, 196}}, kFrame);
+                                   {.pos = {0, -6}, .size = {196, 196}}, kFrame);
     frame->raycastTarget = true;  // the frame takes the click
     GameObject* entry = &frame->gameObject();
     GameObject* picture = GameObject::Create("MGPicture" + std::to_string(index));
@@ -58,13 +59,16 @@ GameObject* BuildMoreGamesStrip() {
     GameObject* strip = GameObject::Create("MoreGamesStrip");
     strip->transform().SetParent(&canvas->transform(), false);
     strip->AddComponent<engine::RectTransform>()->Stretch();
-    // The board hangs at the right edge, clear of the page's card and buttons.
+    // The board hangs at the right edge, clear of the page's card and buttons (a tap on it must not
+    // reach a button of the page behind).
     GameObject* board =
         &UiPanel(strip, "MoreGamesBoard",
-                 {.anchor = {1, 0.5f}, .pos = {-24, 40}, .size = {250, 310}}, kBoard)
+                 {.anchor = {1, 0.5f}, .pos = {-16, 60}, .size = {240, 330}}, kBoard)
              ->gameObject();
-    UiText(board, "MoreGamesTitle", "MORE GAMES", {.pos = {-18, 124}, .size = {190, 44}}, 26,
+    UiText(board, "MoreGamesTitle", "MORE GAMES", {.pos = {-20, 134}, .size = {180, 40}}, 22,
            frontend::kGold);
+    UiText(board, "MoreGamesHint", "Tap to get it", {.pos = {0, -140}, .size = {220, 36}}, 20,
+           kHint);
     auto* handler = strip->AddComponent<MoreGamesHandler>();
     for (int i = 0; i < kEntries; ++i) Entry(board, handler, i);
     engine::Ref<MoreGamesHandler> self;

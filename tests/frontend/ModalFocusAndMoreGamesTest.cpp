@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "frontend/popups/ExitPopHandler.h"
 #include "frontend/popups/RatePopHandler.h"
 #include "missions/levelFail.h"
@@ -118,6 +119,11 @@ TEST_F(PromoInPlay, TheResultPageOpensTheMoreGamesStripWithTheNextGameInTurn) {
         EXPECT_TRUE(shown(entry.c_str()));
         EXPECT_FALSE(shown(visit == 0 ? "MGEntry1" : "MGEntry0")) << "one game per opening";
         EXPECT_EQ(PlayerPrefs::GetInt("LastShownMGIndex"), visit);
+        const auto* picture =
+            engine::GameObject::Find(entry)->GetComponentInChildren<engine::RawImage>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->texture, ads.MgImgList[static_cast<std::size_t>(visit)])
+            << "its game's picture";
         tap(entry);
         EXPECT_EQ(lastLink(), links[visit]);
         EXPECT_EQ(scene(), "TryAgain") << "the page under the strip did not take the tap";
