@@ -99,14 +99,15 @@ void BuildStartKeysPop(GameObject* root, Gui_PlayArea& hud, Press press) {
     GameObject* pop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {600, 360}, kPanel);
     ui::Label("StartKeysTitle", pop, {0.5f, 1}, {0, -26}, {560, 60}, "FREE KEY!", 50,
               TextAnchor::UpperCenter, kGold);
-    ui::Picture("StartKeysIcon", pop, {0.5f, 1}, {-200, -140}, {90, 90}, media::Picture(Pic::Key),
-                kGold);
-    ui::Label("StartKeysDesc", pop, {0.5f, 1}, {50, -140}, {400, 110},
-              "Watch a video and start with a key to save your run.", 28, TextAnchor::MiddleLeft,
-              kPale);
-    GameObject* watch = PanelButton("rewardKey", pop, {-140, -120}, {250, 76},
+    ui::Picture("StartKeysIcon", pop, {0.5f, 1}, {0, -130}, {110, 110}, media::Picture(Pic::Key),
+                kGold)
+        ->GetComponent<engine::Image>()
+        ->raycastTarget = false;
+    ui::Label("StartKeysDesc", pop, {0.5f, 1}, {0, -196}, {560, 44},
+              "Watch a video, start with a key", 28, TextAnchor::MiddleCenter, kPale);
+    GameObject* watch = PanelButton("rewardKey", pop, {-145, -120}, {270, 76},
                                     Color{0.75f, 0.25f, 0.7f}, Pic::Video, "Watch", press);
-    GameObject* skip = PanelButton("closeStartPop", pop, {140, -120}, {250, 76},
+    GameObject* skip = PanelButton("closeStartPop", pop, {145, -120}, {270, 76},
                                    Color{0.3f, 0.36f, 0.5f}, Pic::Play, "No thanks", press);
     watch->AddComponent<engine::Focusable>()->order = 0;
     auto* back = skip->AddComponent<engine::Focusable>();
