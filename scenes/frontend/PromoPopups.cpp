@@ -20,6 +20,7 @@
 #include "promo/SocialBtnsController.h"
 #include "promo/UmpManagerz.h"
 #include "promo/WebViewController.h"
+#include "scenes/frontend/MenuAdvertPage.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/Pictures.h"
 
@@ -236,6 +237,7 @@ void ConsentDialog(GameObject* canvas) {
            Call(consent, &UmpManagerz::ChoosePersonalised), {320, 80});
     Button(board, "ConsentNonPersonalised", "Same for all", {180, -140}, frontend::kOrange, 2,
            Call(consent, &UmpManagerz::ChooseNonPersonalised), {320, 80});
+    dialog->SetActive(false);  // it shows while asking
 }
 
 // The last three children: the toast, the advert overlay's place, the consent dialog's place.
@@ -337,6 +339,7 @@ void BuildPromoPopups(GameObject* canvas) {
     ExitPanel(canvas);
     DoubleCoinsPrompt(canvas);
     Feedback(canvas);
+    BuildMenuAdvertPage(canvas);
     Overlays(canvas);
 }
 

@@ -1,7 +1,7 @@
 // PromoPopups — the promotion popups on the first scene's kept canvas, so they survive every
 // scene load: welcome, rating, share, coins claim, watch-video unlock, exit, double coins,
-// feedback, then the last three children the controller's registry skips (toast, advert overlay,
-// consent).
+// feedback, the menu advert page, then the last three children the controller's registry skips
+// (toast, advert overlay, consent).
 #pragma once
 
 namespace engine {

@@ -80,6 +80,9 @@ TEST_F(PromoInPlay, KeysAndThePadStayInsideTheOpenModalPopup) {
             key(engine::KeyCode::Escape);
             EXPECT_FALSE(ExitPopHandler::instance->isNativeExtiOpened);
         } else if (c.popup == Popup::Consent) {
+            key(engine::KeyCode::Escape);  // the consent waits for its answer
+            EXPECT_TRUE(UmpManagerz::instance->isOpen());
+            EXPECT_FALSE(ExitPopHandler::instance->isNativeExtiOpened);
             ASSERT_TRUE(focusOn("ConsentNonPersonalised"));
             key(engine::KeyCode::Return);
             frames(2);
@@ -131,6 +134,40 @@ TEST_F(PromoInPlay, TheResultPageOpensTheMoreGamesStripWithTheNextGameInTurn) {
         ASSERT_TRUE(waitForScene("Menu"));
         EXPECT_FALSE(shown("MoreGamesStrip")) << "the strip left with its page";
     }
+}
+
+// The menu advert page opens on the menu's arrival with the controller's advert; a press on the
+// picture opens its link and closes the page, and the back key closes it too, each time letting
+// the other popups go on.
+TEST_F(PromoInPlay, TheMenuAdvertOpensOnTheMenuAndItsPictureLeadsToItsLink) {
+    PlayerPrefs::SetString("IsGotWelcomeGift", "true");
+    PlayerPrefs::SetString(UmpManagerz::kKey, UmpManagerz::kNonPersonalised);
+    eng.LoadSceneNow(0);
+    AdManager& ads = *AdManager::instance;  // as a promotion document would fill it
+    ads.MenuAdTextures = {std::make_shared<engine::Texture>(4, 4, engine::Color::Red())};
+    ads.MenuAdLinkTo = {"https://example.org/advert"};
+    ads.CurrentMenuAdIndex = 0;
+    ASSERT_TRUE(waitForScene("Menu"));
+    seconds(ads.menuAdDelay + 0.5f);
+    ASSERT_TRUE(shown("MenuAdPage"));
+    EXPECT_TRUE(ads.IsMenuadloaded);
+    EXPECT_TRUE(ads.Checkanyactivepopupmethod());
+    const auto* picture =
+        engine::GameObject::Find("MenuAdImgNew")->GetComponent<engine::RawImage>();
+    EXPECT_EQ(picture->texture, ads.MenuAdTextures[0]);
+    tap("MenuAdImgNew");
+    EXPECT_EQ(lastLink(), "https://example.org/advert");
+    EXPECT_FALSE(shown("MenuAdPage"));
+    EXPECT_FALSE(ads.IsMenuadloaded);
+    EXPECT_EQ(scene(), "Menu");
+
+    ASSERT_TRUE(ads.MenuAdvert(0, false));
+    seconds(ads.menuAdDelay + 0.5f);
+    ASSERT_TRUE(shown("MenuAdPage"));
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(shown("MenuAdPage"));
+    EXPECT_FALSE(ads.IsMenuadloaded);
+    EXPECT_FALSE(ExitPopHandler::instance->isNativeExtiOpened) << "the key closed the advert only";
 }
 
 }  // namespace
