@@ -9,8 +9,10 @@
 
 #include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/AttractMode.h"
 #include "frontend/EnableMenuObj.h"
+#include "frontend/HiddenUnderSettings.h"
 #include "frontend/MenuPage.h"
 #include "frontend/MoveObj.h"
 #include "frontend/SettingButton.h"
@@ -118,7 +120,9 @@ void SettingsPanel(MenuPage& page) {
     pop->AddComponent<engine::BoxCollider>()->setSize({6.4f, 4.4f, 0.1f});  // blocks taps behind
     Box("SettingsBoard", {0, 0, 0}, {6.4f, 4.4f, 0.1f}, Color{0.14f, 0.20f, 0.36f},
         &pop->transform());
-    Label3D("SettingsTitle", "SETTINGS", {0, 1.7f, -0.1f}, 0.12f, frontend::kGold,
+    // The title shares its row with the small advert and follow buttons: it sits in the gap
+    // between them, small enough to clear both.
+    Label3D("SettingsTitle", "SETTINGS", {-0.17f, 1.7f, -0.1f}, 0.065f, frontend::kGold,
             &pop->transform());
     page.audioBtn = Button3D({.name = "mute",
                               .label = "SOUND ON",
@@ -306,7 +310,14 @@ void BuildMenuScene() {
                           {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {150, 150}},
                           Color{1, 1, 1, 0.9f})
              ->gameObject();
-    online::AddProfileWidgets(canvas);
+    // The profile widgets stand aside while the settings panel is open: they would cover it.
+    GameObject* profile = GameObject::Create("ProfileWidgets");
+    profile->transform().SetParent(&canvas->transform(), false);
+    profile->AddComponent<engine::RectTransform>()->Stretch();
+    online::AddProfileWidgets(profile);
+    auto* aside = pageObj->AddComponent<::frontend::HiddenUnderSettings>();
+    aside->page = page;
+    aside->target = profile;
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
 }

@@ -1,5 +1,6 @@
 // The main menu: the tap lock, the settings panel, the play button's hand-over, links, the entry
 // animation and the focus ring walking the buttons.
+#include <optional>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -128,6 +129,40 @@ TEST_F(Menu, KeysWalkTheButtonsAndEnterPressesTheFocusedOne) {
     key(engine::KeyCode::Escape);  // the panel's close is its back button
     frames(1);
     EXPECT_FALSE(MenuPage::showSettings);
+}
+
+// The profile widgets stand aside while the settings panel shows: no canvas element lies over any
+// of the panel's buttons, and they come back once the panel has faded out.
+TEST_F(Menu, TheProfileWidgetsClearTheSettingsPanelWhileItShows) {
+    const auto widgetsShown = [] {
+        auto* widgets = engine::GameObject::Find("ProfilePanel");
+        return widgets && widgets->activeInHierarchy();
+    };
+    // Any canvas element over the button's screen rectangle (its centre, corners and edges).
+    const auto covered = [](const char* button) {
+        auto* obj = engine::GameObject::Find(button);
+        auto* stop = obj ? obj->GetComponent<engine::Focusable>() : nullptr;
+        const auto rect = stop ? engine::FocusRing::ScreenRectOf(*stop) : std::nullopt;
+        if (!rect) return true;
+        for (float fx : {0.02f, 0.5f, 0.98f})
+            for (float fy : {0.02f, 0.5f, 0.98f})
+                if (engine::UiLayer::current()->TakesPress(
+                        {rect->x + rect->width * fx, rect->y + rect->height * fy}))
+                    return true;
+        return false;
+    };
+    seconds(2.5f);
+    EXPECT_TRUE(widgetsShown());
+    tap("Settings");
+    seconds(1.2f);
+    ASSERT_TRUE(panelShown());
+    EXPECT_FALSE(widgetsShown());
+    for (const char* button : {"mute", "MG", "MusicVol", "Fullscreen", "Adverts", "Follow"})
+        EXPECT_FALSE(covered(button)) << button;
+    tap("Settings");
+    seconds(1.f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(widgetsShown());
 }
 
 }  // namespace
