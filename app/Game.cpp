@@ -33,9 +33,9 @@
 #include "platform/QuitSignals.h"
 #include "platform/http/HttpService.h"
 #include "progress/SaveLoadManager.h"
+#include "promo/UmpManagerz.h"
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
-#include "promo/UmpManagerz.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -235,8 +235,9 @@ int RunGame(const Options& options) {
     bool scriptOk = true;
     auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
+    // Every session is recorded (the result page can save it); a replay is not recorded again.
     std::unique_ptr<ReplayRecorder> recorder;  // reads the progress before the store does
-    if (!o.recordFile.empty()) recorder = std::make_unique<ReplayRecorder>(o, *folder);
+    if (!playback) recorder = std::make_unique<ReplayRecorder>(o, *folder);
 
     // Before the window: SDL then leaves these signals to us.
     platform::QuitSignals signals;
@@ -258,7 +259,6 @@ int RunGame(const Options& options) {
 
     engine::EngineConfig config;
     config.headless = o.headless;
-    config.fixedFrameStep = recorder != nullptr;
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
@@ -297,6 +297,7 @@ int RunGame(const Options& options) {
     if (playback) cause = playback->ExitCause(cause);
     int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
     if (recorder && !recorder->Finish(e, cause)) status = 1;
+    if (recorder) recorder->Detach();
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),

@@ -1,7 +1,7 @@
 // ReplayFile — a recorded session as text: a small header, then the input timeline in the
 // scripted-input format (engine/core/InputScript.h), then a checksum.
 //
-//   # lanerush replay 1
+//   # lanerush replay 2
 //   # version 0.19.0
 //   # seed 1
 //   # scene Game_Single_New
@@ -11,6 +11,7 @@
 //   # end frame limit
 //   # file prefs.json eyJDb2lucyI6IDN9        (Base64; the progress the session started from)
 //   # input
+//   0 step 0.0166666675                     (each frame's real step, written when it changes)
 //   120 swipe left
 //   ...
 //   # checksum 3fa2...                        (SHA-256 of every byte above this line, hex)
@@ -39,10 +40,16 @@ struct Replay {
     std::map<std::string, std::string> files;  // data-folder file name -> contents at the start
     std::string input;                         // script lines, one event each
 
-    static constexpr int kFormat = 1;
+    // Format 2 added the frame steps (format 1 replays ran at the fixed step).
+    static constexpr int kFormat = 2;
     // A replay holds a session's input and a copy of the small progress files; anything much
     // larger was not written by the game.
-    static constexpr std::size_t kMaxBytes = 32u << 20;
+    static constexpr std::size_t kMaxBytes = 48u << 20;
+    // The input a recording keeps at most: a few hours of a windowed session, whose every frame
+    // has a step of its own.
+    static constexpr std::size_t kMaxInputBytes = 16u << 20;
+    // Each progress file a recording carries at most.
+    static constexpr std::size_t kMaxCarriedBytes = 8u << 20;
 
     std::string Write() const;
     // Fills `out` from `text`; false with `error` set when the text is refused. `runningVersion`

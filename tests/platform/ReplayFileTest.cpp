@@ -58,7 +58,7 @@ TEST(PlatformReplayFile, RefusesForeignTamperedAndDamagedFiles) {
     const Case cases[] = {
         {"empty", "", "1.2.3", "not a Lane Rush replay"},
         {"an input script", "10 swipe left\n", "1.2.3", "not a Lane Rush replay"},
-        {"another format", replaced("replay 1", "replay 2"), "1.2.3", "replay format (2)"},
+        {"the older format", replaced("replay 2", "replay 1"), "1.2.3", "replay format (1)"},
         {"a changed input line", replaced("10 swipe left", "10 swipe right"), "1.2.3",
          "changed since it was recorded"},
         {"a changed seed", replaced("seed 42", "seed 43"), "1.2.3", "changed since"},
