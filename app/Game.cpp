@@ -118,8 +118,13 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
         std::string error;
         const bool fullscreen =
             platform::Application::settings().GetBool("window.fullscreen", false);
-        auto window =
-            engine::SdlWindow::Create({.title = "Lane Rush", .fullscreen = fullscreen}, error);
+        engine::WindowSettings look{.title = "Lane Rush", .fullscreen = fullscreen};
+        if (o.screenWidth > 0 && o.screenHeight > 0) {  // a replay, in its recorded size
+            look.width = o.screenWidth;
+            look.height = o.screenHeight;
+            look.fullscreen = false;
+        }
+        auto window = engine::SdlWindow::Create(look, error);
         if (window) {
             e.SetWindow(std::move(window));
             render = RenderBackendKind::Window;
@@ -258,7 +263,13 @@ int RunGame(const Options& options) {
     race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
-    config.headless = o.headless;
+    // A replay of a windowed session runs under a windowed session's rules even where it shows
+    // nothing (no display), and the other way round: the game asks what a player would be asked.
+    config.headless = o.recordedHeadless.value_or(o.headless);
+    if (o.screenWidth > 0 && o.screenHeight > 0) {
+        config.screenWidth = o.screenWidth;
+        config.screenHeight = o.screenHeight;
+    }
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher

@@ -60,6 +60,9 @@ void ReplayRecorder::Attach(engine::Engine& engine, const std::string& sceneName
     replay_.seed = engine.config().seed;
     replay_.scene = sceneName;
     replay_.character = StartingCharacter();
+    replay_.headless = engine.config().headless;
+    replay_.screenWidth = engine.window().width();
+    replay_.screenHeight = engine.window().height();
     engine.input().SetListener(this);
     missions::ReplaySaving::Provide([this](int distance) { return SaveToShelf(distance); });
 }
@@ -156,6 +159,9 @@ void ReplayPlayback::Apply(Options& o) const {
     o.frames = replay_.frames;
     o.autoplay = replay_.autoplay;
     o.dataDir = scratch_.string();
+    o.recordedHeadless = replay_.headless;
+    o.screenWidth = replay_.screenWidth;
+    o.screenHeight = replay_.screenHeight;
 }
 
 std::unique_ptr<engine::InputScript> ReplayPlayback::Script() const {

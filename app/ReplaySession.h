@@ -73,7 +73,8 @@ class ReplayPlayback {
     // Reads and checks the file and prepares the scratch data folder; false with the reason
     // printed when the file is refused or the folder cannot be made.
     bool Load(const std::string& file);
-    // Puts the recorded session's seed, scene, frames, bot and the scratch folder into `o`.
+    // Puts the recorded session's seed, scene, frames, bot, kind (windowed or not), screen size
+    // and the scratch folder into `o`.
     void Apply(Options& o) const;
     std::unique_ptr<engine::InputScript> Script() const;
     // Sets the character the session started with (after the scenes are registered).

@@ -7,6 +7,8 @@
 //   # scene Game_Single_New
 //   # character Player1
 //   # autoplay 0
+//   # headless 0                              (1: recorded without a window, nobody at the keys)
+//   # screen 1280 720                         (the window's size in pixels, when known)
 //   # frames 900
 //   # end frame limit
 //   # file prefs.json eyJDb2lucyI6IDN9        (Base64; the progress the session started from)
@@ -35,6 +37,10 @@ struct Replay {
     std::string scene;      // the scene the session started in
     std::string character;  // the character chosen when it started
     bool autoplay = false;  // the bot played (it plays again on replay; its input is not kept)
+    // Recorded without a window: the game then answers for the absent player (no consent dialog,
+    // adverts close themselves), so a replay must run under the same rule.
+    bool headless = true;
+    int screenWidth = 0, screenHeight = 0;  // 0 when not known
     std::uint64_t frames = 0;
     std::string endCause;                      // why the session ended ("frame limit" ...)
     std::map<std::string, std::string> files;  // data-folder file name -> contents at the start

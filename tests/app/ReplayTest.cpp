@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -21,9 +22,10 @@ std::string Read(const fs::path& file) {
     return ss.str();
 }
 
-int Game(const std::string& args, const fs::path& output) {
-    const std::string cmd = (fs::path(LANERUSH_BINARY_DIR) / "lanerush").string() + " --headless " +
-                            args + " > " + output.string() + " 2>&1";
+int Game(const std::string& args, const fs::path& output, bool windowed = false) {
+    const std::string cmd = (fs::path(LANERUSH_BINARY_DIR) / "lanerush").string() +
+                            (windowed ? " " : " --headless ") + args + " > " + output.string() +
+                            " 2>&1";
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -102,6 +104,39 @@ TEST(AppReplay, ARunSavedFromTheResultPageReplaysItsUnevenFramesToTheSameReport)
               0)
         << Read(dir / "replayed.out");
     EXPECT_EQ(Report(dir / "replayed.json"), live);
+}
+
+// A session in a real window, whose frames take whatever time they take, recorded and replayed
+// without a window: the same report, frame for frame.
+TEST(AppReplay, AWindowedSessionWithRealFrameTimesReplaysHeadlessToTheSameReport) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display for a window";
+    const platformtest::TempFolder dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json") << "{\"canShowHelp\": 0}\n";
+    std::ofstream(dir / "input.txt") << "100 swipe left\n160 swipe up\n300 swipe right\n";
+    ASSERT_EQ(Game("--scene Game_Single_New --seed 7 --frames 900 --data-dir " + data.string() +
+                       " --input-script " + (dir / "input.txt").string() + " --record " +
+                       (dir / "run.replay").string() + " --report " + (dir / "live.json").string(),
+                   dir / "live.out", /*windowed=*/true),
+              0)
+        << Read(dir / "live.out");
+    const std::string replay = Read(dir / "run.replay");
+    ASSERT_NE(replay.find("# headless 0\n"), std::string::npos) << Read(dir / "live.out");
+    std::istringstream lines(replay);
+    std::set<std::string> steps;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" step ") != std::string::npos)
+            steps.insert(line.substr(line.find(" step ")));
+    EXPECT_GT(steps.size(), 20u);  // real frame times: many different steps
+
+    ASSERT_EQ(Game("--data-dir " + data.string() + " --replay " + (dir / "run.replay").string() +
+                       " --report " + (dir / "replayed.json").string(),
+                   dir / "replayed.out"),
+              0)
+        << Read(dir / "replayed.out");
+    EXPECT_EQ(Report(dir / "replayed.json"), Report(dir / "live.json"));
 }
 
 // A file that is not a replay of this build, or was changed, is refused with status 2 and a
