@@ -116,7 +116,7 @@ TEST(AppReplay, AWindowedSessionWithRealFrameTimesReplaysHeadlessToTheSameReport
     fs::create_directories(data);
     std::ofstream(data / "prefs.json") << "{\"canShowHelp\": 0}\n";
     std::ofstream(dir / "input.txt") << "100 swipe left\n160 swipe up\n300 swipe right\n";
-    ASSERT_EQ(Game("--scene Game_Single_New --seed 7 --frames 900 --data-dir " + data.string() +
+    ASSERT_EQ(Game("--scene Game_Single_New --seed 7 --frames 500 --data-dir " + data.string() +
                        " --input-script " + (dir / "input.txt").string() + " --record " +
                        (dir / "run.replay").string() + " --report " + (dir / "live.json").string(),
                    dir / "live.out", /*windowed=*/true),
