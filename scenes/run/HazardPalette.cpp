@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "frontend/Accessibility.h"
 
@@ -10,8 +11,8 @@ namespace scenes::run {
 
 namespace {
 
+using MaterialPtr = std::shared_ptr<engine::Material>;
 using Twins = std::map<const engine::Material*, MaterialPtr>;
-using Look = std::function<void(engine::GameObject*, float)>;
 
 // The material in the hazard colours; the original itself when the palette leaves it unchanged.
 MaterialPtr Twin(const MaterialPtr& m, Twins& twins) {
@@ -28,7 +29,7 @@ MaterialPtr Twin(const MaterialPtr& m, Twins& twins) {
     return twin;
 }
 
-Look InPalette(Look look, const std::shared_ptr<Twins>& twins) {
+HazardLook InPalette(HazardLook look, const std::shared_ptr<Twins>& twins) {
     return [look = std::move(look), twins](engine::GameObject* hazard, float width) {
         look(hazard, width);
         for (auto* part : hazard->GetComponentsInChildren<engine::MeshRenderer>(true))
@@ -39,11 +40,11 @@ Look InPalette(Look look, const std::shared_ptr<Twins>& twins) {
 
 }  // namespace
 
-void RouteHazardLooks(ThemeStyle& style) {
+void RouteHazardLooks(HazardLook& jumpLook, HazardLook& rollLook) {
     if (!::frontend::Accessibility::SafePalette()) return;
     auto twins = std::make_shared<Twins>();
-    if (style.jumpLook) style.jumpLook = InPalette(std::move(style.jumpLook), twins);
-    if (style.rollLook) style.rollLook = InPalette(std::move(style.rollLook), twins);
+    if (jumpLook) jumpLook = InPalette(std::move(jumpLook), twins);
+    if (rollLook) rollLook = InPalette(std::move(rollLook), twins);
 }
 
 }  // namespace scenes::run

@@ -1,6 +1,7 @@
 // HazardPalette — the themes' own hazard looks, in the player's palette.
 //
-//     RouteHazardLooks(style);   // once for each theme, as the run's themes are made
+//     RouteHazardLooks(style.jumpLook, style.rollLook);   // once for each theme, as the run's
+//                                                         // themes are made
 //
 // A theme dresses its jump and roll hazards with materials of its own (the city's red and white
 // barrier, the candy land's striped bar), not with the palette's hazard colours. With the
@@ -10,10 +11,15 @@
 // the standard palette the looks are left exactly as they are.
 #pragma once
 
-#include "scenes/run/Themes.h"
+#include <functional>
+
+#include "engine/core/GameObject.h"
 
 namespace scenes::run {
 
-void RouteHazardLooks(ThemeStyle& style);
+// Dresses a hazard object of the given width (a theme's jump or roll look).
+using HazardLook = std::function<void(engine::GameObject* hazard, float width)>;
+
+void RouteHazardLooks(HazardLook& jumpLook, HazardLook& rollLook);
 
 }  // namespace scenes::run

@@ -488,8 +488,8 @@ ThemeStyle Flight() {
 ThemeBook::ThemeBook()
     : themes_{City(), Forest(), Desert(), Snow(), Beach(), Neon(), Candy(), WaterPark(), Temple()},
       flight_(Flight()) {
-    for (ThemeStyle& t : themes_)
-        RouteHazardLooks(t);  // the player's palette, when it is the safe one
+    // The hazards in the player's palette, when it is the safe one.
+    for (ThemeStyle& t : themes_) RouteHazardLooks(t.jumpLook, t.rollLook);
 }
 
 const ThemeStyle& ThemeBook::theme(int number) const {
