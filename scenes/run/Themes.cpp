@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scenes/run/Markings.h"
 #include "scenes/run/SegmentLayout.h"
 #include "scenes/run/Surfaces.h"
 
@@ -50,6 +51,7 @@ ThemeStyle City() {
     t.verge = Textured(Lit({0.64f, 0.64f, 0.62f}), Surface::Stone, {12, 48});
     t.marking = Lit({0.95f, 0.95f, 0.92f});
     t.edge = Lit({0.80f, 0.80f, 0.78f});
+    t.paintedEdge = true;
     auto red = Lit({0.85f, 0.15f, 0.12f}), white = Lit({0.96f, 0.96f, 0.96f});
     auto grey = Lit({0.45f, 0.47f, 0.5f}), sign = Lit({0.1f, 0.5f, 0.25f});
     std::vector<MaterialPtr> walls = {Lit({0.62f, 0.30f, 0.25f}), Lit({0.85f, 0.78f, 0.62f}),
@@ -95,11 +97,14 @@ ThemeStyle Forest() {
     t.name = "Forest";
     t.sky = {0.62f, 0.82f, 0.78f};
     t.skyTop = {0.30f, 0.58f, 0.80f};
+    // Under the leaves: a green bounce from the grass.
+    t.light.ground = {0.24f, 0.3f, 0.2f};
     t.road = Textured(Lit({0.5f, 0.37f, 0.23f}), Surface::Sand, {4, 16});
     t.verge = Textured(Lit({0.32f, 0.58f, 0.26f}), Surface::Grass, {10, 40});
     t.marking = Lit({0.56f, 0.43f, 0.28f});
     t.edge = Lit({0.20f, 0.40f, 0.18f});
-    auto bark = Lit({0.40f, 0.26f, 0.14f}), cut = Lit({0.78f, 0.62f, 0.40f});
+    auto bark = Textured(Lit({0.40f, 0.26f, 0.14f}), Surface::Grain, {2, 1});
+    auto cut = Lit({0.78f, 0.62f, 0.40f});
     std::vector<MaterialPtr> leaves = {Lit({0.18f, 0.50f, 0.20f}), Lit({0.28f, 0.62f, 0.22f}),
                                        Lit({0.12f, 0.42f, 0.25f})};
     t.jumpLook = [=](GameObject* h, float w) {
@@ -140,20 +145,28 @@ ThemeStyle Desert() {
     t.name = "Desert";
     t.sky = {0.96f, 0.82f, 0.62f};
     t.skyTop = {0.40f, 0.44f, 0.74f};
+    // A low, warm sun under the dusk sky.
+    t.light.sun = {1.f, 0.8f, 0.58f};
+    t.light.sunIntensity = 1.1f;
+    t.light.ambient = {0.52f, 0.44f, 0.5f};
+    t.light.ground = {0.42f, 0.32f, 0.2f};
+    t.light.rim = {0.45f, 0.32f, 0.22f};
     t.road = Textured(Lit({0.9f, 0.78f, 0.54f}), Surface::Sand, {4, 16});
     t.verge = Textured(Lit({0.83f, 0.68f, 0.44f}), Surface::Sand, {8, 32});
     t.marking = Lit({0.74f, 0.60f, 0.40f});
     t.edge = Lit({0.66f, 0.55f, 0.45f});
-    auto rock = Lit({0.62f, 0.38f, 0.28f}), wood = Lit({0.55f, 0.38f, 0.20f});
+    auto rock = Lit({0.62f, 0.38f, 0.28f});
+    auto post = Textured(Lit({0.55f, 0.38f, 0.20f}), Surface::Grain, {2, 1});
+    auto beam = Textured(Lit({0.55f, 0.38f, 0.20f}), Surface::Planks, {2, 0.25f});
     auto cactus = Lit({0.30f, 0.56f, 0.30f}), dune = Lit({0.90f, 0.76f, 0.50f});
     t.jumpLook = [=](GameObject* h, float w) {
         for (float x = -w * 0.5f + 2.f; x <= w * 0.5f - 1.5f; x += 4.f)
             Shape(kSphere, "Boulder", h, {x, 1.0f, 0}, {3.8f, 2.2f, 1.6f}, rock);
     };
     t.rollLook = [=](GameObject* h, float w) {
-        Posts(h, w, 4.5f, wood, 0.7f);
-        Block("Beam", h, {0, 2.3f, 0}, {w + 1.2f, 0.8f, 0.7f}, wood);
-        Block("Beam2", h, {0, 3.6f, 0}, {w + 1.2f, 0.5f, 0.5f}, wood, {0, 0, 3});
+        Posts(h, w, 4.5f, post, 0.7f);
+        Block("Beam", h, {0, 2.3f, 0}, {w + 1.2f, 0.8f, 0.7f}, beam);
+        Block("Beam2", h, {0, 3.6f, 0}, {w + 1.2f, 0.5f, 0.5f}, beam, {0, 0, 3});
     };
     t.decorate = [=](GameObject* seg, int piece, float length) {
         Rng rng(303u + static_cast<std::uint32_t>(piece));
@@ -180,12 +193,16 @@ ThemeStyle Snow() {
     t.name = "Snow";
     t.sky = {0.80f, 0.87f, 0.96f};
     t.skyTop = {0.45f, 0.62f, 0.88f};
+    // Snow throws a bright, cool bounce back up.
+    t.light.ambient = {0.5f, 0.56f, 0.68f};
+    t.light.ground = {0.42f, 0.46f, 0.54f};
     t.road = Textured(Lit({0.95f, 0.97f, 1.f}), Surface::Snow, {4, 16});
     t.verge = Textured(Lit({0.86f, 0.91f, 0.99f}), Surface::Snow, {8, 32});
     t.marking = Lit({0.58f, 0.76f, 0.95f});
     t.edge = Lit({0.74f, 0.84f, 0.95f});
     auto ice = Glass({0.60f, 0.85f, 1.0f, 0.8f}), pine = Lit({0.13f, 0.38f, 0.30f});
-    auto bark = Lit({0.35f, 0.24f, 0.16f}), snow = Lit({0.97f, 0.98f, 1.f});
+    auto bark = Textured(Lit({0.35f, 0.24f, 0.16f}), Surface::Grain, {2, 1});
+    auto snow = Lit({0.97f, 0.98f, 1.f});
     auto carrot = Lit({0.95f, 0.5f, 0.1f}), coal = Lit({0.1f, 0.1f, 0.1f});
     t.jumpLook = [=](GameObject* h, float w) {
         Block("Ice", h, {0, 1.1f, 0}, {w, 2.2f, 1.2f}, ice);
@@ -233,7 +250,8 @@ ThemeStyle Beach() {
     t.marking = Lit({1.f, 1.f, 1.f});
     t.edge = Lit({0.82f, 0.73f, 0.55f});
     auto sand = Lit({0.90f, 0.80f, 0.55f}), flag = Lit({0.9f, 0.2f, 0.2f});
-    auto trunk = Lit({0.62f, 0.46f, 0.28f}), frond = Lit({0.22f, 0.62f, 0.25f});
+    auto trunk = Textured(Lit({0.62f, 0.46f, 0.28f}), Surface::Grain, {2, 2});
+    auto frond = Lit({0.22f, 0.62f, 0.25f});
     auto net = Glass({1.f, 1.f, 1.f, 0.55f}), pole = Lit({0.9f, 0.9f, 0.9f});
     std::vector<MaterialPtr> parasols = {Lit({0.95f, 0.25f, 0.25f}), Lit({0.98f, 0.85f, 0.2f}),
                                          Lit({0.2f, 0.45f, 0.95f})};
@@ -276,10 +294,18 @@ ThemeStyle Neon() {
     t.name = "Neon";
     t.sky = {0.10f, 0.05f, 0.18f};
     t.skyTop = {0.01f, 0.01f, 0.05f};
+    // Night: a cool moon (bright enough that the coins still read gold), a violet sky light, a
+    // magenta bounce off the glowing strips and a cyan rim that keeps the runner off the dark.
+    t.light.sun = {0.82f, 0.84f, 1.f};
+    t.light.sunIntensity = 0.85f;
+    t.light.ambient = {0.3f, 0.26f, 0.44f};
+    t.light.ground = {0.32f, 0.14f, 0.34f};
+    t.light.rim = {0.25f, 0.75f, 0.95f};
     t.road = Textured(Lit({0.09f, 0.09f, 0.13f}), Surface::Asphalt, {4, 16});
     t.verge = Lit({0.05f, 0.04f, 0.08f});
     t.marking = Unlit({0.1f, 0.95f, 1.f});
     t.edge = Unlit({1.f, 0.2f, 0.8f});
+    t.paintedEdge = true;
     auto laser = Unlit({1.f, 0.1f, 0.15f}), cyan = Unlit({0.1f, 0.95f, 1.f});
     auto metal = Lit({0.2f, 0.2f, 0.26f}), tower = Lit({0.09f, 0.08f, 0.14f});
     std::vector<MaterialPtr> glow = {Unlit({0.1f, 0.95f, 1.f}), Unlit({1.f, 0.2f, 0.8f}),
@@ -317,6 +343,8 @@ ThemeStyle Candy() {
     t.name = "Candy";
     t.sky = {1.f, 0.84f, 0.93f};
     t.skyTop = {0.72f, 0.56f, 0.95f};
+    t.light.ambient = {0.54f, 0.46f, 0.56f};
+    t.light.ground = {0.4f, 0.3f, 0.34f};
     t.road = Lit({0.98f, 0.68f, 0.80f});
     t.verge = Lit({0.70f, 0.95f, 0.80f});
     t.marking = Lit({1.f, 1.f, 1.f});
@@ -486,7 +514,16 @@ ThemeStyle Flight() {
 
 ThemeBook::ThemeBook()
     : themes_{City(), Forest(), Desert(), Snow(), Beach(), Neon(), Candy(), WaterPark(), Temple()},
-      flight_(Flight()) {}
+      flight_(Flight()) {
+    // The markings are painted (see Markings.h): dashes in each theme's marking colour, and on a
+    // paved road a line in its edge colour along the kerbs.
+    const auto paint = [](ThemeStyle& t) {
+        if (t.paintedEdge) t.edgeLine = PaintMaterial(t.edge, Paint::Line);
+        t.marking = PaintMaterial(t.marking, Paint::Dash);
+    };
+    for (ThemeStyle& t : themes_) paint(t);
+    paint(flight_);
+}
 
 const ThemeStyle& ThemeBook::theme(int number) const {
     if (number < 1 || number > static_cast<int>(themes_.size())) return flight_;
