@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "scenes/media/Glyphs.h"
+#include "scenes/media/detail/Glyphs.h"
 #include "scenes/media/detail/PaintShapes.h"
 
 namespace media {

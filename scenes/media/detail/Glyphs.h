@@ -1,29 +1,34 @@
-#include "scenes/media/Glyphs.h"
+// Glyphs — the painters of the white button glyphs of media::Picture (Pic::Glyph*): play, back,
+// settings cog, sound on and off, store bag, trophy, home and runner.
+//
+//     const Color c = PaintGlyph(Pic::GlyphGear, x, y, px);   // x, y in -1..1, y up
+//
+// Each is a white shape with a faint dark edge, so it reads on any button colour; the button it
+// sits on gives the colour. Pictures.cpp (the only file that includes this) paints them into
+// textures like every other picture. A picture that is not a glyph paints clear.
+#pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/media/Pictures.h"
 #include "scenes/media/detail/PaintShapes.h"
 
-namespace media {
-
-namespace {
-
-using namespace detail;
+namespace media::detail {
 
 // Distance to a ring of radius r and half thickness t, kept only where `keep` is negative.
-float Arc(float x, float y, float cx, float cy, float r, float t, float keep) {
+inline float Arc(float x, float y, float cx, float cy, float r, float t, float keep) {
     return std::max(std::abs(Circle(x, y, cx, cy, r)) - t, keep);
 }
 
 // A loudspeaker facing right: a small box and a cone widening from it.
-float Speaker(float x, float y) {
+inline float Speaker(float x, float y) {
     const float box = Box(x, y, -0.45f, 0, 0.14f, 0.2f, 0.03f);
     const float cone = Triangle(x, y, {-0.5f, 0.f, -0.02f, -0.52f, -0.02f, 0.52f});
     return std::min(box, cone);
 }
 
-float Distance(Pic pic, float x, float y) {
+inline float Distance(Pic pic, float x, float y) {
     switch (pic) {
         case Pic::GlyphPlay:
             return Triangle(x, y, {-0.42f, -0.62f, 0.66f, 0.f, -0.42f, 0.62f}) - 0.04f;
@@ -80,13 +85,11 @@ float Distance(Pic pic, float x, float y) {
     }
 }
 
-}  // namespace
-
-engine::Color PaintGlyph(Pic pic, float x, float y, float px) {
+inline engine::Color PaintGlyph(Pic pic, float x, float y, float px) {
     const float d = Distance(pic, x, y);
     if (d > 1.f) return Color::Clear();
     const Color edge{0.05f, 0.08f, 0.2f, 0.35f};
     return Over(WithAlpha(Color::White(), Cover(d * px)), WithAlpha(edge, Cover((d - 0.05f) * px)));
 }
 
-}  // namespace media
+}  // namespace media::detail
