@@ -112,11 +112,11 @@ ThemeStyle Desert() {
     t.sky = {0.96f, 0.82f, 0.62f};
     t.skyTop = {0.40f, 0.44f, 0.74f};
     // A low, warm sun under the dusk sky.
-    t.light.sun = {1.f, 0.8f, 0.58f};
-    t.light.sunIntensity = 1.1f;
-    t.light.ambient = {0.52f, 0.44f, 0.5f};
-    t.light.ground = {0.42f, 0.32f, 0.2f};
-    t.light.rim = {0.45f, 0.32f, 0.22f};
+    t.light.sun = {1.f, 0.87f, 0.7f};
+    t.light.sunIntensity = 1.05f;
+    t.light.ambient = {0.5f, 0.45f, 0.52f};
+    t.light.ground = {0.38f, 0.31f, 0.22f};
+    t.light.rim = {0.42f, 0.33f, 0.25f};
     t.road = Textured(Lit({0.9f, 0.78f, 0.54f}), Surface::Sand, {4, 16});
     t.verge = Textured(Lit({0.83f, 0.68f, 0.44f}), Surface::Sand, {8, 32});
     t.marking = Lit({0.74f, 0.60f, 0.40f});
