@@ -16,6 +16,7 @@
 #include "frontend/PlayerSettings.h"
 #include "frontend/SoundManager.h"
 #include "frontend/mute.h"
+#include "promo/AdManager.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
 namespace {
@@ -31,6 +32,9 @@ class SettingsRow : public FrontendFixture {
         PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        // The launch popup had its turn: the menu's own keys are tested here, with no modal
+        // popup over the page.
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
         seconds(2.5f);
         tap("Settings");
         seconds(1.2f);
