@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -38,6 +39,15 @@ namespace {
 
 void ApplySampling(const Texture& t, bool hasMips) {
     glstate::ApplySampling(t.filterMode, t.wrapMode, hasMips);
+    // Only textures that ask for it: every other texture keeps the default sampling state the
+    // warm-up prepared. Without the extension the request is dropped (plain trilinear).
+    if (t.anisoLevel > 1 && hasMips &&
+        epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        GLfloat most = 1.f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        std::min(static_cast<GLfloat>(t.anisoLevel), most));
+    }
 }
 
 }  // namespace
