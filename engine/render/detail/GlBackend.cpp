@@ -210,11 +210,9 @@ GLuint GlBackend::TextureFor(const Texture* tex) {
         t.life = tex->lifeToken();
     }
     glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, tex->pixels().data());
     // Mipmaps of non-power-of-two textures are fine in GL 3.3; they only cost memory.
     const bool mips = tex->mipmaps;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    glstate::UploadPicture(tex->width(), tex->height(), tex->pixels().data(), mips);
     ApplySampling(*tex, mips);
     t.width = tex->width();
     t.height = tex->height();

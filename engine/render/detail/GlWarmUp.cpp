@@ -65,8 +65,7 @@ GLuint MakePictureTexture() {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glstate::UploadPicture(4, 4, pixels.data(), true);
     glstate::ApplySampling(FilterMode::Bilinear, TextureWrapMode::Repeat, true);
     return t;
 }
