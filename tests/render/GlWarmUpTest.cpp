@@ -70,9 +70,7 @@ TEST(GlWarmUp, RunsOnlyForADriverThatCompilesOnFirstUseIntoItsCache) {
 // compiles apart for each wrap, mip and filter setting and for sides of 2^n pixels or not.
 TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
     const auto listed = [](WarmProgram program, BlendMode blend, const Texture* t) {
-        const WarmState want{
-            program, blend,
-            program == WarmProgram::Mesh ? WarmSampling::OfMesh(t) : WarmSampling::Of(t)};
+        const WarmState want{program, blend, WarmSampling::Of(t)};
         for (const auto& group : GlWarmUp::Groups())
             for (const WarmState& s : group)
                 if (s == want) return true;
@@ -84,9 +82,7 @@ TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
     sky.wrapMode = TextureWrapMode::Clamp;
     odd.wrapMode = TextureWrapMode::Clamp;
     RenderTexture target(64, 64);
-    EXPECT_EQ(WarmSampling::Of(nullptr), WarmSampling::Of(&text)) << "the overlay's white as texts";
-    EXPECT_EQ(WarmSampling::OfMesh(nullptr), WarmSampling::Of(&ground))
-        << "meshes' white as ground";
+    EXPECT_EQ(WarmSampling::Of(nullptr), WarmSampling::Of(&text)) << "untextured draws as texts";
     EXPECT_FALSE(WarmSampling::Of(&target).mips) << "render targets have one level";
     struct Case {
         WarmProgram program;

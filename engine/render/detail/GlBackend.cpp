@@ -88,7 +88,6 @@ bool GlBackend::Init(std::string& error) {
     glUniform1i(p.uiTex, 0);
 
     white_ = glstate::MakeWhiteTexture();
-    meshWhite_ = glstate::MakeMeshWhiteTexture();
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &uiVao_);
@@ -128,7 +127,6 @@ GlBackend::~GlBackend() {
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &meshWhite_);
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &uiVbo_);
     glDeleteVertexArrays(1, &uiVao_);
@@ -343,9 +341,9 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
             else
                 glDisable(GL_CULL_FACE);
         }
-        if (warmUp_) WaitForWarm({WarmProgram::Mesh, b.blend, WarmSampling::OfMesh(b.texture)});
+        if (warmUp_) WaitForWarm({WarmProgram::Mesh, b.blend, WarmSampling::Of(b.texture)});
         stateTouched_ = false;
-        const GLuint tex = b.texture ? TextureFor(b.texture) : meshWhite_;
+        const GLuint tex = TextureFor(b.texture);
         const GlMesh& m = MeshFor(*b.mesh);
         if (stateTouched_) {  // an upload rebound texture or vertex array
             boundTex = 0;

@@ -66,8 +66,7 @@ class GlBackend final : public RenderBackend {
     std::unordered_map<std::uint64_t, GlMesh> meshes_;
     std::unordered_map<std::uint64_t, GlTex> textures_;
     std::uint64_t quadMeshId_ = 0;
-    unsigned white_ = 0;      // untextured overlay draws (sampled as texts)
-    unsigned meshWhite_ = 0;  // untextured meshes (sampled as ground pictures)
+    unsigned white_ = 0;
     unsigned instanceVbo_ = 0;
     std::size_t instanceBytes_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;

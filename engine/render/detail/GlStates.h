@@ -107,20 +107,6 @@ inline GLuint MakeWhiteTexture() {
     return t;
 }
 
-// The white texture of untextured meshes: 4x4 pixels, repeating and mipmapped, sampled as ground
-// pictures are, so that plain and pictured opaque meshes share one compiled state. Leaves the
-// texture bound.
-inline GLuint MakeMeshWhiteTexture() {
-    std::array<std::uint8_t, 4 * 4 * 4> white;
-    white.fill(255);
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    UploadPicture(4, 4, white.data(), true);
-    ApplySampling(FilterMode::Bilinear, TextureWrapMode::Repeat, true);
-    return t;
-}
-
 inline const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }

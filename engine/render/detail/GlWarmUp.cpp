@@ -132,7 +132,7 @@ using Outcome = std::atomic<int>;
 
 // The white texture of untextured draws and the pictures of texts (GlStates.h).
 constexpr WarmSampling kPlain{};
-// Ground pictures, square icons of 2^n pixels (Texture's defaults), and the meshes' white.
+// Ground pictures and square icons of 2^n pixels: Texture's defaults.
 constexpr WarmSampling kPicture{FilterMode::Bilinear, TextureWrapMode::Repeat, true, true, true};
 // Icons of other sizes.
 constexpr WarmSampling kOddPicture{FilterMode::Bilinear, TextureWrapMode::Repeat, true, false,
@@ -153,12 +153,12 @@ constexpr WarmState Mesh(BlendMode blend, WarmSampling s) {
 // The overlay's first, as every scene's first frame draws it; then what the run's first frame
 // draws; the additive effects (sparks, streaks) come a few seconds into a run.
 constexpr WarmState kOverlayStates[]{Overlay(kPlain), Overlay(kOddPicture), Overlay(kPicture)};
-constexpr WarmState kOpaqueStates[]{Mesh(BlendMode::Opaque, kPicture)};
+constexpr WarmState kOpaqueStates[]{Mesh(BlendMode::Opaque, kPlain),
+                                    Mesh(BlendMode::Opaque, kPicture)};
 constexpr WarmState kBlendedStates[]{Mesh(BlendMode::Transparent, kClampedPicture),
                                      Mesh(BlendMode::Transparent, kPlain)};
 constexpr WarmState kEffectStates[]{Mesh(BlendMode::Additive, kClampedPicture),
-                                    Mesh(BlendMode::Additive, kPicture),
-                                    Mesh(BlendMode::Transparent, kPicture)};
+                                    Mesh(BlendMode::Additive, kPlain)};
 constexpr std::span<const WarmState> kGroups[]{kOverlayStates, kOpaqueStates, kBlendedStates,
                                                kEffectStates};
 // The effects' worker gives way to the others and to the main thread (a nice value).
@@ -301,10 +301,6 @@ WarmSampling WarmSampling::Of(const Texture* t) {
     // A render target is never mipmapped, whatever its flag says (GlBackend::TargetFor).
     return Of(t->width(), t->height(), t->filterMode, t->wrapMode,
               t->mipmaps && !t->isRenderTarget());
-}
-
-WarmSampling WarmSampling::OfMesh(const Texture* t) {
-    return t ? Of(t) : kPicture;
 }
 
 std::span<const std::span<const WarmState>> GlWarmUp::Groups() {

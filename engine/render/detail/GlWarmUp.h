@@ -5,10 +5,9 @@
 // depth and sampling state into machine code the first time a draw uses it: 15 to 50 ms each, all
 // paid inside the first frame that shows a new kind of draw. The sampling part counts the bound
 // texture's filter, wrap, whether it has mip levels and whether each side is a power of two. The
-// run's first frame uses six such states (opaque meshes, plain ones sampling their white texture
-// as ground pictures; blended meshes with a clamped picture and with texts; the overlay with texts
-// and with pictures of both kinds of side) against the menu's two, and its effects add two more
-// soon after.
+// run's first frame uses seven such states (opaque meshes plain and with a ground picture, blended
+// meshes with a clamped picture and with texts, the overlay with texts and with pictures of both
+// kinds of side) against the menu's two, and its effects add two more soon after.
 //
 // Start() opens offscreen contexts of its own on a few worker threads and draws one triangle of
 // each state of kStates exactly as a frame does (same programs, layouts, formats and state; see
@@ -60,10 +59,8 @@ struct WarmSampling {
     bool mips = false;
     bool powerOfTwoWidth = false, powerOfTwoHeight = false;
 
-    // The sampling of a texture on the overlay (null: its white texture, sampled as texts) and on
-    // a mesh (null: the meshes' white texture, sampled as ground pictures; GlStates.h).
+    // The sampling of a texture (null: the white texture of untextured draws, sampled as texts).
     static WarmSampling Of(const Texture* texture);
-    static WarmSampling OfMesh(const Texture* texture);
     static WarmSampling Of(int width, int height, FilterMode filter, TextureWrapMode wrap,
                            bool mips);
     bool operator==(const WarmSampling&) const = default;
