@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scenes/run/HazardPalette.h"
 #include "scenes/run/SegmentLayout.h"
 #include "scenes/run/Surfaces.h"
 
@@ -486,7 +487,10 @@ ThemeStyle Flight() {
 
 ThemeBook::ThemeBook()
     : themes_{City(), Forest(), Desert(), Snow(), Beach(), Neon(), Candy(), WaterPark(), Temple()},
-      flight_(Flight()) {}
+      flight_(Flight()) {
+    // The hazards in the player's palette, when it is the safe one.
+    for (ThemeStyle& t : themes_) RouteHazardLooks(t.jumpLook, t.rollLook);
+}
 
 const ThemeStyle& ThemeBook::theme(int number) const {
     if (number < 1 || number > static_cast<int>(themes_.size())) return flight_;

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "frontend/MenuPage.h"
 #include "missions/missionsScript.h"
+#include "promo/AdManager.h"
 #include "scenes/frontend/MenuScene.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
@@ -18,6 +19,9 @@ class Menu : public FrontendFixture {
         platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        // The launch popup had its turn: the menu's own keys are tested here, with no modal
+        // popup over the page.
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
         page = engine::FindObjectOfType<MenuPage>();
     }
     bool panelShown() const { return page->SettingsPop->activeSelf(); }

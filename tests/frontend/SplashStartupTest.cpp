@@ -2,6 +2,7 @@
 // for the video's end, and the press that skips the video never reaches the menu. (The suite runs
 // headless, where the splash skips itself: these cases start it again on a small test video.)
 #include "frontend/MenuPage.h"
+#include "promo/AdManager.h"
 #include "tests/frontend/SplashTestSupport.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(SplashStartup, ThePressThatSkipsTheVideoNeverReachesTheMenu) {
 TEST_F(SplashStartup, KeysSkipTooAndTheMenuTakesKeysAfterItsLock) {
     engine::VideoPlayer* player = bootWithSplash();
     ASSERT_TRUE(waitForScene("Menu", 1.f));
+    // The launch popup had its turn: the menu takes the keys with no modal popup over it.
+    if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
     key(engine::KeyCode::Return);  // the pad's A arrives as Enter
     EXPECT_EQ(player->endReason(), engine::VideoPlayer::End::Skipped);
     seconds(1.5f);
