@@ -31,7 +31,6 @@ bool SwitchedOn(const char* variable) {
 }
 
 // The frame's formats: colour RGBA8 and depth-stencil D24S8 (GlBackend::EnsureFrameTarget).
-
 struct TinyTarget {
     GLuint fbo = 0, color = 0, depth = 0;
     TinyTarget() {
@@ -349,10 +348,7 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
 }
 
 GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display)
-    : display_(std::move(display)),
-      // Both screens' writers exist by now: the window's and the one eglInitialize started.
-      lift_(std::make_unique<CacheWriterLift>()),
-      outcome_(std::make_unique<Outcome[]>(kStateCount)) {
+    : display_(std::move(display)), outcome_(std::make_unique<Outcome[]>(kStateCount)) {
     Outcome* out = outcome_.get();
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         const std::span<const WarmState> states = kGroups[g];
@@ -402,7 +398,6 @@ void GlWarmUp::JoinAll() {
     workers_.clear();
     joined_ = true;
     display_.reset();  // after the workers: their contexts live on it
-    lift_.reset();     // after the display, whose end drains its writes
 }
 
 }  // namespace engine

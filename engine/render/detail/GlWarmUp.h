@@ -45,7 +45,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/detail/CacheWriterLift.h"
 
 namespace engine {
 
@@ -116,8 +115,6 @@ class GlWarmUp {
     void JoinAll();
 
     std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
-    // The driver's cache writers lifted until the workers' entries are written (after display_).
-    std::unique_ptr<CacheWriterLift> lift_;
     std::vector<std::thread> workers_;
     // Each state's outcome (kRunning until drawn or given up), written only by its worker; in the
     // order of the groups.
