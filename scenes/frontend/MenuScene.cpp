@@ -89,7 +89,7 @@ GameObject* Title() {
 // The page's own object: a big coin beside the title, which the page tilts every frame while
 // the coin spins inside it, with a fan of rays turning behind.
 GameObject* PageEmblem() {
-    const Vector3 at{-5.2f, 1.0f, -3.5f};
+    const Vector3 at{-5.2f, 1.8f, -3.5f};
     GameObject* emblem = GameObject::Create("MenuPage");
     emblem->transform().setPosition(at);
     frontend::SpinningCoin("MenuCoin", {0, 0, 0}, 0.9f, 110.f, &emblem->transform());
