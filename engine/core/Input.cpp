@@ -206,6 +206,10 @@ void InputState::SetTilt(Vector3 acceleration) {
     acceleration_ = acceleration;
 }
 
+void InputState::FrameStep(float seconds) const {
+    tell("step" + Numbers({seconds}));
+}
+
 void InputState::TextInput(const std::string& utf8) {
     // A script line ends at a line break and its comment at "#": those characters cannot be
     // written into a text event, so a listener hears the text without them.

@@ -102,6 +102,8 @@ const char* SwipeName(SwipeDirection dir);  // "left", "right", "up", "down"
 // Hears every event a source delivers, each written as an InputScript line without its frame
 // number ("swipe left", "key down Space", "pointer move 640 360", "tilt 0.3 0 -1", "text hi"): a
 // replay recorder. The pointer steps a queued swipe plays later are not heard again; the swipe was.
+// The engine also tells it, at the start of each frame, the real time that frame advances by
+// ("step 0.0166666675"), so a replay can run every frame with the step it had.
 class InputListener {
   public:
     virtual ~InputListener() = default;
@@ -131,6 +133,8 @@ class InputState {
     void KeyUp(KeyCode key);
     void SetTilt(Vector3 acceleration);
     void TextInput(const std::string& utf8);
+    // The real seconds the frame now starting advances by: only heard, it changes no state.
+    void FrameStep(float seconds) const;
     // Queues a swipe gesture: a drag from the centre of a screen of the given size.
     void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
     // The swipe that an arrow key, WASD or the pad's d-pad / stick makes. Pages walked by the

@@ -33,9 +33,12 @@ void OpenAccountPage() {
 void ProfilePanel(GameObject* canvas) {
     GameObject* panel =
         UiNode(canvas, "ProfilePanel", {.anchor = {0, 0.5f}, .pos = {16, -20}, .size = {390, 130}});
-    panel->AddComponent<engine::Image>()->setColor(kBoard);
     auto* data = panel->AddComponent<profileData>();
+    // The board stands behind the signed-in details only: signed out, the sign-in button stands
+    // alone, as the weekly prize's does on the other side.
     GameObject* signedIn = UiNode(panel, "ProfileSignedIn", {.size = {390, 130}});
+    frontend::RoundCorners(signedIn->AddComponent<engine::Image>());
+    signedIn->GetComponent<engine::Image>()->setColor(kBoard);
     auto* picture = UiPicture(signedIn, "ProfileAvatar",
                               {.anchor = {0, 0.5f}, .pos = {10, 0}, .size = {100, 100}});
     auto* name = UiText(signedIn, "ProfileName", "",
@@ -77,7 +80,8 @@ void TimerPanel(GameObject* canvas) {
         UiNode(canvas, "TimerPanel", {.anchor = {1, 0.5f}, .pos = {-16, -20}, .size = {390, 130}});
     auto* timer = panel->AddComponent<timerScript>();
     GameObject* shown = UiNode(panel, "WeeklyTimer", {.size = {390, 130}});
-    shown->AddComponent<engine::Image>()->setColor(kBoard);
+    frontend::RoundCorners(shown->AddComponent<engine::Image>());
+    shown->GetComponent<engine::Image>()->setColor(kBoard);
     UiText(shown, "WeeklyTitle", "Weekly prize in",
            {.anchor = {0.5f, 1}, .pos = {0, -4}, .size = {370, 30}}, 22, kGold);
     auto* countdown = UiNode(shown, "Countdown", {.pos = {0, 8}, .size = {380, 36}});
