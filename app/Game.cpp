@@ -125,11 +125,15 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     if (!o.headless) {
         std::string error;
         const auto& settings = platform::Application::settings();
-        auto window =
-            engine::SdlWindow::Create({.title = "Lane Rush",
-                                       .fullscreen = settings.GetBool("window.fullscreen", false),
-                                       .vsync = settings.GetBool("window.vsync", true)},
-                                      error);
+        engine::WindowSettings look{.title = "Lane Rush",
+                                    .fullscreen = settings.GetBool("window.fullscreen", false),
+                                    .vsync = settings.GetBool("window.vsync", true)};
+        if (o.screenWidth > 0 && o.screenHeight > 0) {  // a replay, in its recorded size
+            look.width = o.screenWidth;
+            look.height = o.screenHeight;
+            look.fullscreen = false;
+        }
+        auto window = engine::SdlWindow::Create(look, error);
         if (window) {
             e.SetFrameRateCap(FrameRateCap(*window));
             e.SetWindow(std::move(window));
@@ -251,8 +255,9 @@ int RunGame(const Options& options) {
     bool scriptOk = true;
     auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
+    // Every session is recorded (the result page can save it); a replay is not recorded again.
     std::unique_ptr<ReplayRecorder> recorder;  // reads the progress before the store does
-    if (!o.recordFile.empty()) recorder = std::make_unique<ReplayRecorder>(o, *folder);
+    if (!playback) recorder = std::make_unique<ReplayRecorder>(o, *folder);
 
     // Before the window: SDL then leaves these signals to us.
     platform::QuitSignals signals;
@@ -273,8 +278,13 @@ int RunGame(const Options& options) {
     race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
-    config.headless = o.headless;
-    config.fixedFrameStep = recorder != nullptr;
+    // A replay of a windowed session runs under a windowed session's rules even where it shows
+    // nothing (no display), and the other way round: the game asks what a player would be asked.
+    config.headless = o.recordedHeadless.value_or(o.headless);
+    if (o.screenWidth > 0 && o.screenHeight > 0) {
+        config.screenWidth = o.screenWidth;
+        config.screenHeight = o.screenHeight;
+    }
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
@@ -319,6 +329,7 @@ int RunGame(const Options& options) {
         status = 1;
     }
     if (recorder && !recorder->Finish(e, cause)) status = 1;
+    if (recorder) recorder->Detach();
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),

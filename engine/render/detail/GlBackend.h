@@ -52,11 +52,12 @@ class GlBackend final : public RenderBackend {
     GlTex& TargetFor(const RenderTexture& rt);
     void EnsureFrameTarget(int w, int h);
     void DrawPass(const FrameData& frame, const struct CameraPass& pass);
-    void DrawUi(const UiList& list, float w, float h);
+    // The overlay's triangles, blended over the frame (Transparent) or copied (Opaque).
+    void DrawUi(const UiList& list, float w, float h, BlendMode blend);
     void Sweep();
     void FinishWarmUp();
     // Before the first draw of a state: the worker compiling it is nearer done than a new compile.
-    void WaitForWarm(WarmState state);
+    void WaitForWarm(const WarmState& state);
 
     std::unique_ptr<GlSurface> surface_;
     RenderBackendKind kind_;
