@@ -1,0 +1,114 @@
+#include "engine/render/ShadowFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/ClipSpace.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kShrinkBelow = 0.7f;  // a view this much smaller than the box makes it shrink
+constexpr float kGrowSpare = 1.1f;
+
+// The corners of the camera's view between `nearD` and `farD` in front of it: near four, far four,
+// each bottom-left, bottom-right, top-right, top-left.
+std::array<Vector3, 8> ViewCorners(const ShadowFitInput& in, float nearD, float farD) {
+    const Vector3 fwd = in.rotation * Vector3{0, 0, 1}, up = in.rotation * Vector3{0, 1, 0},
+                  right = in.rotation * Vector3{1, 0, 0};
+    const float slope = std::tan(0.5f * Mathf::Clamp(in.fieldOfView, 1.f, 179.f) * Mathf::Deg2Rad);
+    std::array<Vector3, 8> c{};
+    for (int end = 0; end < 2; ++end) {
+        const float d = end == 0 ? nearD : farD;
+        const float h = in.orthographic ? in.orthographicSize : d * slope, w = h * in.aspect;
+        const Vector3 mid = in.position + fwd * d;
+        c[end * 4 + 0] = mid - right * w - up * h;
+        c[end * 4 + 1] = mid + right * w - up * h;
+        c[end * 4 + 2] = mid + right * w + up * h;
+        c[end * 4 + 3] = mid - right * w + up * h;
+    }
+    return c;
+}
+
+// The points of the view (out to the shadow distance) that lie between the receivers' heights:
+// the corners inside the band and where the view's edges cross its floor and ceiling. Together
+// they span the view's part of the band exactly, as both are convex.
+std::vector<Vector3> ReceiverPoints(const ShadowFitInput& in) {
+    const float nearD = std::max(in.nearPlane, 1e-3f), farD = std::max(in.distance, nearD + 1e-2f);
+    const std::array<Vector3, 8> c = ViewCorners(in, nearD, farD);
+    static constexpr int kEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                          {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    std::vector<Vector3> out;
+    for (const Vector3& p : c)
+        if (p.y >= in.lowest && p.y <= in.highest) out.push_back(p);
+    for (const auto& e : kEdges) {
+        const Vector3 a = c[e[0]], b = c[e[1]];
+        for (const float y : {in.lowest, in.highest}) {
+            if ((a.y - y) * (b.y - y) >= 0 || a.y == b.y) continue;
+            out.push_back(a + (b - a) * ((y - a.y) / (b.y - a.y)));
+        }
+    }
+    return out;
+}
+
+// The extent kept for one side: unchanged while the need stays between kShrinkBelow of it and it.
+float Kept(float kept, float need) {
+    return (need > kept || need < kept * kShrinkBelow) ? need * kGrowSpare : kept;
+}
+
+}  // namespace
+
+std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
+    const std::vector<Vector3> points = ReceiverPoints(in);
+    if (points.empty() || in.mapSize < 16) return std::nullopt;
+    Vector3 dir = in.lightDirection;
+    if (glm::length(dir) < 1e-6f) return std::nullopt;
+    dir = glm::normalize(dir);
+    if (dir != lightDirection_ || in.mapSize != mapSize_) {
+        width_ = height_ = 0;  // a new light starts a new size
+        lightDirection_ = dir;
+        mapSize_ = in.mapSize;
+    }
+    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    const Matrix4 view = clipspace::View(Vector3{0, 0, 0}, LookRotation(dir, up));
+
+    Vector3 lo{1e30f}, hi{-1e30f};
+    for (const Vector3& p : points) {
+        const Vector3 l = Vector3(view * Vector4(p, 1));
+        lo = glm::min(lo, l);
+        hi = glm::max(hi, l);
+    }
+    // Two texels to spare on each side, so a corner snapped down still covers the far edge.
+    const float spare = 1.f + 4.f / static_cast<float>(in.mapSize);
+    width_ = Kept(width_, std::max((hi.x - lo.x) * spare, 1e-2f));
+    height_ = Kept(height_, std::max((hi.y - lo.y) * spare, 1e-2f));
+    const float tx = width_ / static_cast<float>(in.mapSize),
+                ty = height_ / static_cast<float>(in.mapSize);
+    const float x0 = std::floor((0.5f * (lo.x + hi.x) - 0.5f * width_) / tx) * tx;
+    const float y0 = std::floor((0.5f * (lo.y + hi.y) - 0.5f * height_) / ty) * ty;
+    const float x1 = x0 + width_, y1 = y0 + height_;
+    const float margin = 1.f + 0.01f * (hi.z - lo.z);
+    const float z0 = lo.z - margin, z1 = hi.z + margin;
+
+    ShadowBox box;
+    const Matrix4 projection = glm::orthoLH_NO(x0, x1, y0, y1, z0, z1);
+    box.viewProjection = projection * view;
+    const Matrix4 toUnit =
+        glm::translate(Matrix4(1.f), Vector3{0.5f}) * glm::scale(Matrix4(1.f), Vector3{0.5f});
+    box.toMap = toUnit * box.viewProjection;
+    const std::array<Vector4, 5> inLight = {Vector4{1, 0, 0, -x0}, Vector4{-1, 0, 0, x1},
+                                            Vector4{0, 1, 0, -y0}, Vector4{0, -1, 0, y1},
+                                            Vector4{0, 0, -1, z1}};
+    // A plane of light space, as a row acting on light-space points, is that row times the view
+    // matrix on world points (the view is rigid, so the normal stays unit).
+    const Matrix4 viewT = glm::transpose(view);
+    for (std::size_t i = 0; i < inLight.size(); ++i) box.casterPlanes[i] = viewT * inLight[i];
+    box.texel = std::max(tx, ty);
+    return box;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/detail/GlShadowMap.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/detail/GlShaders.h"
+#include "engine/render/detail/GlStates.h"
+
+namespace engine {
+
+bool GlShadowMap::Init(std::string& error) {
+    program_ = glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
+    if (!program_) return false;
+    viewProj_ = glGetUniformLocation(program_, "uViewProj");
+    return true;
+}
+
+void GlShadowMap::Release() {
+    if (program_) glDeleteProgram(program_);
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (depth_) glDeleteTextures(1, &depth_);
+    program_ = fbo_ = depth_ = 0;
+    size_ = 0;
+}
+
+void GlShadowMap::EnsureSize(int size) {
+    if (depth_ && size == size_) return;
+    if (!depth_) {
+        glGenTextures(1, &depth_);
+        glGenFramebuffers(1, &fbo_);
+    }
+    size_ = size;
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    glstate::ApplyShadowSampling();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("GL: the shadow map of ", size, "x", size, " is incomplete");
+}
+
+void GlShadowMap::Draw(const FrameData& frame, const ShadowPass& shadow, unsigned instanceVbo,
+                       const MeshLookup& meshFor) {
+    EnsureSize(shadow.mapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (shadow.batchCount == 0) return;
+    glUseProgram(program_);
+    glUniformMatrix4fv(viewProj_, 1, GL_FALSE, &shadow.viewProjection[0][0]);
+    glstate::ApplyShadowCasting(true);
+    for (std::uint32_t i = 0; i < shadow.batchCount; ++i) {
+        const DrawBatch& b = frame.batches[shadow.firstBatch + i];
+        const MeshArrays m = meshFor(*b.mesh);  // may upload, rebinding the vertex array
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glstate::PointInstances(std::size_t(b.firstInstance) * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(b.instanceCount));
+    }
+    glstate::ApplyShadowCasting(false);
+}
+
+}  // namespace engine
