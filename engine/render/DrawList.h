@@ -65,7 +65,7 @@ struct ShadowPass {
     bool active = false;
     Matrix4 viewProjection{1.f};  // world -> the light's clip space
     Matrix4 toMap{1.f};           // world -> map uv and depth, 0..1
-    int mapSize = 2048, taps = 4;
+    int mapWidth = 1024, mapHeight = 1024, taps = 4;
     float strength = 1.f;              // the share of the light a full shadow takes away
     float texel = 0.1f;                // world size of one texel
     float fadeStart = 0, fadeEnd = 0;  // camera distances over which shadows fade out

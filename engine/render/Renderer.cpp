@@ -181,7 +181,8 @@ std::optional<ShadowBox> Renderer::FitShadow(const Light* sun, const Camera* cam
     s.active = true;
     s.viewProjection = box->viewProjection;
     s.toMap = box->toMap;
-    s.mapSize = in.mapSize;
+    s.mapWidth = box->mapWidth;
+    s.mapHeight = box->mapHeight;
     s.taps = shadows_.taps();
     s.strength = std::min(sun->shadowStrength, 1.f);
     s.texel = box->texel;

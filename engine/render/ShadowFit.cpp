@@ -14,6 +14,22 @@ namespace {
 
 constexpr float kShrinkBelow = 0.7f;  // a view this much smaller than the box makes it shrink
 constexpr float kGrowSpare = 1.1f;
+constexpr float kHeadingStep = 15.f;  // degrees
+
+// The camera's heading over the ground in whole steps (0: looking along +z).
+float Heading(const Quaternion& rotation) {
+    const Vector3 f = rotation * Vector3{0, 0, 1};
+    if (f.x * f.x + f.z * f.z < 1e-8f) return 0;
+    const float degrees = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    return std::round(degrees / kHeadingStep) * kHeadingStep;
+}
+
+// The power of two nearest to `texels`, within 16 .. `longest`.
+int ShortSide(float texels, int longest) {
+    int side = 16;
+    while (side < longest && float(side) * 1.41f < texels) side *= 2;
+    return std::min(side, longest);
+}
 
 // The corners of the camera's view between `nearD` and `farD` in front of it: near four, far four,
 // each bottom-left, bottom-right, top-right, top-left.
@@ -68,12 +84,17 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
     Vector3 dir = in.lightDirection;
     if (glm::length(dir) < 1e-6f) return std::nullopt;
     dir = glm::normalize(dir);
-    if (dir != lightDirection_ || in.mapSize != mapSize_) {
-        width_ = height_ = 0;  // a new light starts a new size
+    const float heading = Heading(in.rotation);
+    if (dir != lightDirection_ || in.mapSize != mapSize_ || heading != heading_) {
+        width_ = height_ = 0;  // a new light or heading starts a new size
         lightDirection_ = dir;
         mapSize_ = in.mapSize;
+        heading_ = heading;
     }
-    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    // The map's up is the heading, turned square to the light (LookRotation falls back on another
+    // axis when the light runs along the heading).
+    const float h = heading * Mathf::Deg2Rad;
+    const Vector3 up{std::sin(h), 0, std::cos(h)};
     const Matrix4 view = clipspace::View(Vector3{0, 0, 0}, LookRotation(dir, up));
 
     Vector3 lo{1e30f}, hi{-1e30f};
@@ -82,12 +103,20 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
         lo = glm::min(lo, l);
         hi = glm::max(hi, l);
     }
-    // Two texels to spare on each side, so a corner snapped down still covers the far edge.
-    const float spare = 1.f + 4.f / static_cast<float>(in.mapSize);
-    width_ = Kept(width_, std::max((hi.x - lo.x) * spare, 1e-2f));
-    height_ = Kept(height_, std::max((hi.y - lo.y) * spare, 1e-2f));
-    const float tx = width_ / static_cast<float>(in.mapSize),
-                ty = height_ / static_cast<float>(in.mapSize);
+    // A few texels to spare on each side, so a corner snapped down still covers the far edge.
+    const float spare = 6.f * std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(in.mapSize);
+    const float keptW = width_, keptH = height_;
+    width_ = Kept(width_, std::max(hi.x - lo.x + spare, 1e-2f));
+    height_ = Kept(height_, std::max(hi.y - lo.y + spare, 1e-2f));
+    if (width_ != keptW || height_ != keptH) {  // a new size: the map's shape follows the box's
+        const float longest = std::max(width_, height_);
+        const float shortTexels = float(in.mapSize) * std::min(width_, height_) / longest;
+        const int shortSide = ShortSide(shortTexels, in.mapSize);
+        mapWidth_ = width_ >= height_ ? in.mapSize : shortSide;
+        mapHeight_ = width_ >= height_ ? shortSide : in.mapSize;
+    }
+    const float tx = width_ / static_cast<float>(mapWidth_),
+                ty = height_ / static_cast<float>(mapHeight_);
     const float x0 = std::floor((0.5f * (lo.x + hi.x) - 0.5f * width_) / tx) * tx;
     const float y0 = std::floor((0.5f * (lo.y + hi.y) - 0.5f * height_) / ty) * ty;
     const float x1 = x0 + width_, y1 = y0 + height_;
@@ -108,6 +137,8 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
     const Matrix4 viewT = glm::transpose(view);
     for (std::size_t i = 0; i < inLight.size(); ++i) box.casterPlanes[i] = viewT * inLight[i];
     box.texel = std::max(tx, ty);
+    box.mapWidth = mapWidth_;
+    box.mapHeight = mapHeight_;
     return box;
 }
 

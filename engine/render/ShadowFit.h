@@ -10,10 +10,15 @@
 // ray, so the box's four sides also bound the casters; towards the light it stays open (the back
 // end clamps casters nearer than the box to its near depth).
 //
+// The box is turned about the light so that the camera's heading (in steps of 15 degrees) points
+// up the map: the view's wedge of ground then fills the map instead of lying across it. The map
+// is rectangular, its longer side `mapSize` texels and the other a power of two near the box's
+// shape, so texels stay about square.
+//
 // The map must not shimmer as the camera moves: the box keeps its size while the view it needs
 // stays between 70 % and 100 % of it (it grows with a tenth to spare), and its corner sits on
 // whole texels of a light space anchored at the world origin. So every still point of the world
-// falls on the same spot within its texel in every frame.
+// falls on the same spot within its texel in every frame (until the heading turns a step).
 #pragma once
 
 #include <array>
@@ -34,7 +39,7 @@ struct ShadowFitInput {
     float distance = 60.f;                 // how far in front of the camera shadows reach
     float lowest = -10.f, highest = 30.f;  // the heights of the receivers
     Vector3 lightDirection{0, -1, 0};      // the way the light travels, unit
-    int mapSize = 2048;
+    int mapSize = 2048;                    // texels of the map's longer side
 };
 
 struct ShadowBox {
@@ -44,6 +49,7 @@ struct ShadowBox {
     // any of them cast into no covered point.
     std::array<Vector4, 5> casterPlanes{};
     float texel = 0;  // the world size of one map texel (the larger of its two sides)
+    int mapWidth = 0, mapHeight = 0;  // texels
 };
 
 class ShadowFit {
@@ -53,7 +59,9 @@ class ShadowFit {
   private:
     Vector3 lightDirection_{0, 0, 0};
     int mapSize_ = 0;
+    float heading_ = 0;             // degrees, a whole number of steps
     float width_ = 0, height_ = 0;  // the box's kept size in light space
+    int mapWidth_ = 0, mapHeight_ = 0;
 };
 
 }  // namespace engine

@@ -82,7 +82,8 @@ TEST(ShadowFit, StillPointsKeepTheirPlaceInTheirTexelAsTheCameraMoves) {
         if (step == 0) texel = box->texel;
         EXPECT_FLOAT_EQ(box->texel, texel) << "the box keeps its size";
         for (int i = 0; i < 3; ++i) {
-            const Vector3 m = OnMap(*box, still[i]) * float(in.mapSize);
+            const Vector3 m =
+                OnMap(*box, still[i]) * Vector3{float(box->mapWidth), float(box->mapHeight), 1};
             const Vector2 within{m.x - std::floor(m.x), m.y - std::floor(m.y)};
             if (step == 0) first[i] = within;
             EXPECT_NEAR(within.x, first[i].x, 2e-3f) << "step " << step;

@@ -34,7 +34,8 @@ struct MeshProgram {
     GLuint id = 0;
     GLint viewProj = -1, cameraPos = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1,
           fogMode = -1, fogColor = -1, fogParams = -1, groundAmbient = -1, rim = -1, time = -1;
-    GLint shadowToMap = -1, shadowOffset = -1, shadowParams = -1;  // the shadowed form's
+    GLint shadowToMap = -1, shadowOffset = -1, shadowParams = -1,
+          shadowStrength = -1;  // the shadowed form's
 
     bool Build(const char* vs, const char* fs, std::string& error) {
         id = glstate::LinkProgram(vs, fs, error);
@@ -55,6 +56,7 @@ struct MeshProgram {
         shadowToMap = at("uShadowToMap");
         shadowOffset = at("uShadowOffset");
         shadowParams = at("uShadowParams");
+        shadowStrength = at("uShadowStrength");
         glUseProgram(id);
         glUniform1i(at("uTex"), 0);
         glUniform1i(at("uShadowMap"), 1);  // -1 in the plain form: ignored
@@ -352,8 +354,9 @@ void GlBackend::UseMeshProgram(const MeshProgram& p, const CameraPass& pass,
     if (shadow) {
         glUniformMatrix4fv(p.shadowToMap, 1, GL_FALSE, &shadow->toMap[0][0]);
         glUniform1f(p.shadowOffset, 1.5f * shadow->texel);
-        glUniform4f(p.shadowParams, 1.f / float(shadow->mapSize), shadow->strength,
+        glUniform4f(p.shadowParams, 1.f / float(shadow->mapWidth), 1.f / float(shadow->mapHeight),
                     shadow->fadeStart, shadow->fadeEnd);
+        glUniform1f(p.shadowStrength, shadow->strength);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     }

@@ -85,26 +85,27 @@ out vec4 fragColor;
 #ifdef SHADOW_TAPS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadowParams;  // one texel in uv, strength, fade start and end (camera distance)
+uniform vec4 uShadowParams;  // one texel in uv (x, y), fade start and end (camera distance)
+uniform float uShadowStrength;  // the share of the light a full shadow takes away
 // How much of the sun reaches this point: each tap compares four texels and blends them.
 float Sunlit() {
     vec3 s = vec3(vShadow.xy, min(vShadow.z, 1.0));
-    float t = uShadowParams.x;
+    vec2 t = uShadowParams.xy;
 #if SHADOW_TAPS == 1
     float lit = texture(uShadowMap, s);
 #elif SHADOW_TAPS == 4
-    float lit = 0.25 * (texture(uShadowMap, s + vec3(-0.5 * t, -0.5 * t, 0.0)) +
-                        texture(uShadowMap, s + vec3(0.5 * t, -0.5 * t, 0.0)) +
-                        texture(uShadowMap, s + vec3(-0.5 * t, 0.5 * t, 0.0)) +
-                        texture(uShadowMap, s + vec3(0.5 * t, 0.5 * t, 0.0)));
+    float lit = 0.25 * (texture(uShadowMap, s + vec3(-0.5 * t.x, -0.5 * t.y, 0.0)) +
+                        texture(uShadowMap, s + vec3(0.5 * t.x, -0.5 * t.y, 0.0)) +
+                        texture(uShadowMap, s + vec3(-0.5 * t.x, 0.5 * t.y, 0.0)) +
+                        texture(uShadowMap, s + vec3(0.5 * t.x, 0.5 * t.y, 0.0)));
 #else
     float lit = 0.0;
     for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, s + vec3(x * t, y * t, 0.0));
+        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, s + vec3(x * t.x, y * t.y, 0.0));
     lit /= 9.0;
 #endif
     float fade = smoothstep(uShadowParams.z, uShadowParams.w, vDist);
-    return 1.0 - uShadowParams.y * (1.0 - lit) * (1.0 - fade);
+    return 1.0 - uShadowStrength * (1.0 - lit) * (1.0 - fade);
 }
 #else
 float Sunlit() { return 1.0; }

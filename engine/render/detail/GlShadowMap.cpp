@@ -20,18 +20,19 @@ void GlShadowMap::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (depth_) glDeleteTextures(1, &depth_);
     program_ = fbo_ = depth_ = 0;
-    size_ = 0;
+    width_ = height_ = 0;
 }
 
-void GlShadowMap::EnsureSize(int size) {
-    if (depth_ && size == size_) return;
+void GlShadowMap::EnsureSize(int width, int height) {
+    if (depth_ && width == width_ && height == height_) return;
     if (!depth_) {
         glGenTextures(1, &depth_);
         glGenFramebuffers(1, &fbo_);
     }
-    size_ = size;
+    width_ = width;
+    height_ = height;
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, width, height, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
     glstate::ApplyShadowSampling();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -39,14 +40,14 @@ void GlShadowMap::EnsureSize(int size) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Debug::LogError("GL: the shadow map of ", size, "x", size, " is incomplete");
+        Debug::LogError("GL: the shadow map of ", width, "x", height, " is incomplete");
 }
 
 void GlShadowMap::Draw(const FrameData& frame, const ShadowPass& shadow, unsigned instanceVbo,
                        const MeshLookup& meshFor) {
-    EnsureSize(shadow.mapSize);
+    EnsureSize(shadow.mapWidth, shadow.mapHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, size_, size_);
+    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -37,14 +37,13 @@ class GlShadowMap {
     void Draw(const FrameData& frame, const ShadowPass& shadow, unsigned instanceVbo,
               const MeshLookup& meshFor);
     unsigned texture() const { return depth_; }
-    int size() const { return size_; }
 
   private:
-    void EnsureSize(int size);
+    void EnsureSize(int width, int height);
 
     unsigned program_ = 0, fbo_ = 0, depth_ = 0;
     int viewProj_ = -1;
-    int size_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace engine
