@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -32,6 +33,7 @@ void DrawCollector::BeginCamera(const CameraView& view, const std::array<Vector4
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
+    casterKey_ = 1469598103934665603ull;  // FNV-1a
     scratch_.clear();
 }
 
@@ -84,9 +86,17 @@ void DrawCollector::AddMesh(const Mesh& mesh, const Material& m, const Matrix4& 
         Push(mesh, m.mainTexture.get(), m.shader, blend, instance, order, dist);
     }
     // Casters batch by mesh alone: the depth pass draws them all alike.
-    if (casts)
-        casters_.push_back({(mesh.assetId() & 0xfffffffu) << 36, 0.f, 0, instance, &mesh, nullptr,
-                            ShaderKind::Lit, BlendMode::Opaque});
+    if (!casts) return;
+    casters_.push_back({(mesh.assetId() & 0xfffffffu) << 36, 0.f, 0, instance, &mesh, nullptr,
+                        ShaderKind::Lit, BlendMode::Opaque});
+    // The map changes with what casts and where it stands, to an eighth of a unit.
+    const std::int32_t place[6] = {std::int32_t(mesh.assetId()),
+                                   std::int32_t(mesh.revision()),
+                                   std::int32_t(std::lround(sphere.centre.x * 8)),
+                                   std::int32_t(std::lround(sphere.centre.y * 8)),
+                                   std::int32_t(std::lround(sphere.centre.z * 8)),
+                                   std::int32_t(std::lround(sphere.radius * 8))};
+    MixKey(place, sizeof place);
 }
 
 void DrawCollector::AddQuad(const Texture* texture, const Matrix4& model, const Color& color,
@@ -130,10 +140,17 @@ void DrawCollector::EndCamera(CameraPass& pass, ShadowPass* shadow) {
     EmitBatches(transparent_, false);
     pass.batchCount = static_cast<std::uint32_t>(frame_.batches.size()) - pass.firstBatch;
     if (!shadow || !casterPlanes_) return;
+    MixKey(&shadow->viewProjection, sizeof shadow->viewProjection);
+    shadow->key = casterKey_;
     shadow->firstBatch = static_cast<std::uint32_t>(frame_.batches.size());
     batchFloor_ = frame_.batches.size();
     EmitBatches(casters_, true);
     shadow->batchCount = static_cast<std::uint32_t>(frame_.batches.size()) - shadow->firstBatch;
+}
+
+void DrawCollector::MixKey(const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) casterKey_ = (casterKey_ ^ p[i]) * 1099511628211ull;
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 // The camera that the sun's shadow map is fitted to also collects the shadow's casters: opaque lit
 // meshes whose material casts, inside the light's box (ShadowFit.h), whether or not the camera
 // itself sees them (a tree behind the camera may shadow the road in front of it). They become the
-// batches of the frame's ShadowPass, drawn into the map before the cameras' passes.
+// batches of the frame's ShadowPass, and a key that changes when the map would: with the light's
+// box, or a caster that comes, goes or moves (turning in place, as a spinning coin does, is not
+// counted), so the back end may keep the map while nothing it shows changed.
 #pragma once
 
 #include <array>
@@ -70,6 +72,7 @@ struct ShadowPass {
     float texel = 0.1f;                // world size of one texel
     float fadeStart = 0, fadeEnd = 0;  // camera distances over which shadows fade out
     std::uint32_t firstBatch = 0, batchCount = 0;
+    std::uint64_t key = 0;  // changes when the map would (see DrawCollector)
 };
 
 struct CameraPass {
@@ -177,6 +180,7 @@ class DrawCollector {
     void Push(const Mesh& mesh, const Texture* texture, ShaderKind shader, BlendMode blend,
               std::uint32_t instance, int order, float dist);
     void EmitBatches(std::vector<Item>& items, bool opaque);
+    void MixKey(const void* data, std::size_t bytes);
 
     FrameData& frame_;
     TextCache* text_;
@@ -184,6 +188,7 @@ class DrawCollector {
     CameraView view_;
     const std::array<Vector4, 5>* casterPlanes_ = nullptr;
     std::vector<Item> opaque_, transparent_, casters_;
+    std::uint64_t casterKey_ = 0;
     std::vector<InstanceData> scratch_;  // instances of this camera in submission order
     std::size_t batchFloor_ = 0;
     std::shared_ptr<const Mesh> quad_ = Mesh::Primitive(PrimitiveType::Quad);

@@ -15,6 +15,7 @@ namespace {
 constexpr float kShrinkBelow = 0.7f;  // a view this much smaller than the box makes it shrink
 constexpr float kGrowSpare = 1.1f;
 constexpr float kHeadingStep = 15.f;  // degrees
+constexpr float kLead = 1.25f;  // the box's room for the view to move in before it is placed anew
 
 // The camera's heading over the ground in whole steps (0: looking along +z).
 float Heading(const Quaternion& rotation) {
@@ -78,6 +79,25 @@ float Kept(float kept, float need) {
 
 }  // namespace
 
+void ShadowFit::Place(const Vector3& lo, const Vector3& hi, const Vector2& centre) {
+    // The view's room lies ahead of its last move: the box is shifted that way, so it lasts.
+    const Vector2 moved = placed_ ? centre - lastCentre_ : Vector2{0, 0};
+    const Vector2 room{width_ - (hi.x - lo.x), height_ - (hi.y - lo.y)};
+    const float len = glm::length(moved);
+    const Vector2 ahead = len > 1e-4f ? moved / len : Vector2{0, 0};
+    const Vector2 shift = 0.4f * room * ahead;
+    const float tx = width_ / static_cast<float>(mapWidth_),
+                ty = height_ / static_cast<float>(mapHeight_);
+    // On whole texels of light space, so every still point keeps its place within its texel.
+    x0_ = std::floor((centre.x + shift.x - 0.5f * width_) / tx) * tx;
+    y0_ = std::floor((centre.y + shift.y - 0.5f * height_) / ty) * ty;
+    const float margin = 1.f + 0.25f * (hi.z - lo.z);
+    z0_ = lo.z - margin;
+    z1_ = hi.z + margin;
+    lastCentre_ = centre;
+    placed_ = true;
+}
+
 std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
     const std::vector<Vector3> points = ReceiverPoints(in);
     if (points.empty() || in.mapSize < 16) return std::nullopt;
@@ -87,6 +107,7 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
     const float heading = Heading(in.rotation);
     if (dir != lightDirection_ || in.mapSize != mapSize_ || heading != heading_) {
         width_ = height_ = 0;  // a new light or heading starts a new size
+        placed_ = false;
         lightDirection_ = dir;
         mapSize_ = in.mapSize;
         heading_ = heading;
@@ -106,8 +127,8 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
     // A few texels to spare on each side, so a corner snapped down still covers the far edge.
     const float spare = 6.f * std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(in.mapSize);
     const float keptW = width_, keptH = height_;
-    width_ = Kept(width_, std::max(hi.x - lo.x + spare, 1e-2f));
-    height_ = Kept(height_, std::max(hi.y - lo.y + spare, 1e-2f));
+    width_ = Kept(width_, std::max((hi.x - lo.x) * kLead + spare, 1e-2f));
+    height_ = Kept(height_, std::max((hi.y - lo.y) * kLead + spare, 1e-2f));
     if (width_ != keptW || height_ != keptH) {  // a new size: the map's shape follows the box's
         const float longest = std::max(width_, height_);
         const float shortTexels = float(in.mapSize) * std::min(width_, height_) / longest;
@@ -115,13 +136,15 @@ std::optional<ShadowBox> ShadowFit::Fit(const ShadowFitInput& in) {
         mapWidth_ = width_ >= height_ ? in.mapSize : shortSide;
         mapHeight_ = width_ >= height_ ? shortSide : in.mapSize;
     }
+    const bool resized = width_ != keptW || height_ != keptH;
+    const Vector2 centre{0.5f * (lo.x + hi.x), 0.5f * (lo.y + hi.y)};
+    const bool inside = placed_ && !resized && lo.x >= x0_ && hi.x <= x0_ + width_ && lo.y >= y0_ &&
+                        hi.y <= y0_ + height_ && lo.z >= z0_ && hi.z <= z1_;
+    if (!inside) Place(lo, hi, centre);
+    const float x0 = x0_, y0 = y0_, z0 = z0_, z1 = z1_;
+    const float x1 = x0 + width_, y1 = y0 + height_;
     const float tx = width_ / static_cast<float>(mapWidth_),
                 ty = height_ / static_cast<float>(mapHeight_);
-    const float x0 = std::floor((0.5f * (lo.x + hi.x) - 0.5f * width_) / tx) * tx;
-    const float y0 = std::floor((0.5f * (lo.y + hi.y) - 0.5f * height_) / ty) * ty;
-    const float x1 = x0 + width_, y1 = y0 + height_;
-    const float margin = 1.f + 0.01f * (hi.z - lo.z);
-    const float z0 = lo.z - margin, z1 = hi.z + margin;
 
     ShadowBox box;
     const Matrix4 projection = glm::orthoLH_NO(x0, x1, y0, y1, z0, z1);

@@ -16,9 +16,11 @@
 // shape, so texels stay about square.
 //
 // The map must not shimmer as the camera moves: the box keeps its size while the view it needs
-// stays between 70 % and 100 % of it (it grows with a tenth to spare), and its corner sits on
-// whole texels of a light space anchored at the world origin. So every still point of the world
-// falls on the same spot within its texel in every frame (until the heading turns a step).
+// stays between 70 % and 100 % of it (it grows with room to spare), and its corner sits on whole
+// texels of a light space anchored at the world origin. So every still point of the world falls on
+// the same spot within its texel in every frame (until the heading turns a step). The box also
+// keeps its place while the view stays inside it, placed anew with room ahead of the view's move,
+// so the still scenery's part of the map can be kept for many frames (ShadowPass::stillKey).
 #pragma once
 
 #include <array>
@@ -62,6 +64,11 @@ class ShadowFit {
     float heading_ = 0;             // degrees, a whole number of steps
     float width_ = 0, height_ = 0;  // the box's kept size in light space
     int mapWidth_ = 0, mapHeight_ = 0;
+    // Where the box stands (light space): it stays while the view it must cover is inside it.
+    void Place(const Vector3& lo, const Vector3& hi, const Vector2& centre);
+    bool placed_ = false;
+    float x0_ = 0, y0_ = 0, z0_ = 0, z1_ = 0;
+    Vector2 lastCentre_{0, 0};
 };
 
 }  // namespace engine

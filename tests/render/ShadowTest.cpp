@@ -58,8 +58,10 @@ class Shadows : public ::testing::Test {
         const Vector3 d = sun->transform().forward();
         return p + d * (-p.y / d.y);
     }
-    // The red channel of the ground at world point p, in a freshly drawn frame.
+    // The red channel of the ground at world point p, two frames on (a changed shadow map shows
+    // one frame late).
     float At(Vector3 p) {
+        engine.RunFrame(1.f / 60.f);
         engine.RunFrame(1.f / 60.f);
         const auto shot = renderer.CaptureFrame();
         const Vector3 s = camera->WorldToScreenPoint(p);
@@ -90,6 +92,12 @@ TEST_F(Shadows, ACasterDarkensTheGroundUnderItOnlyWhileShadowsAreOn) {
     EXPECT_NEAR(At(shade), lit, 0.02f);
     caster->setColor(Color::White());
     caster->sharedMaterial()->castShadows = false;
+    EXPECT_NEAR(At(shade), lit, 0.02f);
+    caster->sharedMaterial()->castShadows = true;
+
+    // The map is kept while nothing changes, and drawn anew when a caster moves.
+    caster->transform().setPosition({-4, 3, 12});
+    EXPECT_NEAR(At(OnGround({-4, 3, 12})), kAmbient, 0.04f);
     EXPECT_NEAR(At(shade), lit, 0.02f);
 }
 

@@ -352,7 +352,7 @@ void GlBackend::UseMeshProgram(const MeshProgram& p, const CameraPass& pass,
     glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
     glUniform1f(p.time, l.time);
     if (shadow) {
-        glUniformMatrix4fv(p.shadowToMap, 1, GL_FALSE, &shadow->toMap[0][0]);
+        glUniformMatrix4fv(p.shadowToMap, 1, GL_FALSE, &shadowMap_.toMap()[0][0]);
         glUniform1f(p.shadowOffset, 1.5f * shadow->texel);
         glUniform4f(p.shadowParams, 1.f / float(shadow->mapWidth), 1.f / float(shadow->mapHeight),
                     shadow->fadeStart, shadow->fadeEnd);
