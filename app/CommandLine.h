@@ -30,6 +30,10 @@ struct Options {
     bool version = false;
     std::string recordFile;  // write a replay of this session
     std::string replayFile;  // play a recorded session back
+    // Not flags: a replay sets them, so it plays under the recorded session's rules. Whether it
+    // was recorded without a window (nobody answering dialogs), and its screen size in pixels.
+    std::optional<bool> recordedHeadless;
+    int screenWidth = 0, screenHeight = 0;  // 0: the usual size
 };
 
 bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);

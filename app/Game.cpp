@@ -119,8 +119,13 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
         std::string error;
         const bool fullscreen =
             platform::Application::settings().GetBool("window.fullscreen", false);
-        auto window =
-            engine::SdlWindow::Create({.title = "Lane Rush", .fullscreen = fullscreen}, error);
+        engine::WindowSettings look{.title = "Lane Rush", .fullscreen = fullscreen};
+        if (o.screenWidth > 0 && o.screenHeight > 0) {  // a replay, in its recorded size
+            look.width = o.screenWidth;
+            look.height = o.screenHeight;
+            look.fullscreen = false;
+        }
+        auto window = engine::SdlWindow::Create(look, error);
         if (window) {
             e.SetWindow(std::move(window));
             render = RenderBackendKind::Window;
@@ -237,8 +242,9 @@ int RunGame(const Options& options) {
     bool scriptOk = true;
     auto script = playback ? playback->Script() : LoadScript(o, scriptOk);
     if (!scriptOk) return kUsageStatus;
+    // Every session is recorded (the result page can save it); a replay is not recorded again.
     std::unique_ptr<ReplayRecorder> recorder;  // reads the progress before the store does
-    if (!o.recordFile.empty()) recorder = std::make_unique<ReplayRecorder>(o, *folder);
+    if (!playback) recorder = std::make_unique<ReplayRecorder>(o, *folder);
 
     // Before the window: SDL then leaves these signals to us.
     platform::QuitSignals signals;
@@ -259,8 +265,13 @@ int RunGame(const Options& options) {
     race::GhostReplay::ghostFile = o.ghostFile;
 
     engine::EngineConfig config;
-    config.headless = o.headless;
-    config.fixedFrameStep = recorder != nullptr;
+    // A replay of a windowed session runs under a windowed session's rules even where it shows
+    // nothing (no display), and the other way round: the game asks what a player would be asked.
+    config.headless = o.recordedHeadless.value_or(o.headless);
+    if (o.screenWidth > 0 && o.screenHeight > 0) {
+        config.screenWidth = o.screenWidth;
+        config.screenHeight = o.screenHeight;
+    }
     config.seed = o.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
@@ -299,6 +310,7 @@ int RunGame(const Options& options) {
     if (playback) cause = playback->ExitCause(cause);
     int status = WriteReport(o, e, cause, real, bot.get(), settingsFile) ? 0 : 1;
     if (recorder && !recorder->Finish(e, cause)) status = 1;
+    if (recorder) recorder->Detach();
     if (!o.screenshot.empty() && engine::Renderer::current()->screenshotsSaved() == 0) {
         std::fprintf(stderr, "lanerush: no screenshot was saved to '%s' (%s)\n",
                      o.screenshot.c_str(),

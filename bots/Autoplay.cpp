@@ -355,7 +355,7 @@ void AutoplayBot::Feed(engine::InputState& input) {
     if (playPages(input)) return;
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
-    if (answerHint(input)) return;
+    if (answerHint(input) || answerStartPopup()) return;
     if (newRun_) {
         newRun_ = false;
         runStart_ = engine_.time().time;

@@ -111,6 +111,7 @@ class AutoplayBot {
     bool playPages(engine::InputState& input);
     // A tutorial hint waiting for its swipe. True while the game stands at one.
     bool answerHint(engine::InputState& input);
+    bool answerStartPopup();
     bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
                       float speed);
     // A lane change to a clear lane beside; `wallAt` when escaping a wall that far ahead.

@@ -58,6 +58,14 @@ void AutoplayBot::handleDeath(double now) {
     deadSince_ = now + 60.0;  // one answer per death
 }
 
+// The run's start popup (a key for a video) holds the runner: the bot goes on without the video.
+bool AutoplayBot::answerStartPopup() {
+    Gui_PlayArea* hud = Gui_PlayArea::gui.get();
+    if (!hud || !hud->StartKeysPop || !hud->StartKeysPop->activeInHierarchy()) return false;
+    hud->OnButton("closeStartPop");
+    return true;
+}
+
 bool AutoplayBot::answerHint(engine::InputState& input) {
     if (!HelpController::frozenAtHint()) return false;
     if (input.gestureInProgress()) return true;

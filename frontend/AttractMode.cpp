@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "frontend/MenuPage.h"
 #include "platform/Application.h"
+#include "promo/AdManager.h"
 
 namespace frontend {
 
@@ -18,7 +19,10 @@ void AttractMode::Update() {
     // The count starts once the page has come in: the splash and the page's entry are not idling.
     const MenuPage* page = gameObject().GetComponent<MenuPage>();
     if (page && !page->created()) return;
-    if (engine::Input::anyKeyDown() || engine::Input::GetMouseButton(0) ||
+    // A popup over the menu waits for the player's answer: the demo never starts under it (it
+    // would stay up on the run and come back with the menu).
+    const bool popupUp = AdManager::instance && AdManager::instance->Checkanyactivepopupmethod();
+    if (popupUp || engine::Input::anyKeyDown() || engine::Input::GetMouseButton(0) ||
         engine::Input::GetMouseButtonUp(0)) {
         idle_ = 0;
         return;

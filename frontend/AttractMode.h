@@ -4,8 +4,9 @@
 //     watch->startDemo = bots::StartAttractDemo;   // set by the scene, like any other field
 //
 // It sits on the menu page's object and counts real (unscaled) seconds from the moment the page
-// has come in (after the splash); any key, press or release puts the count back to zero. When the
-// count reaches `idleSeconds` it calls `startDemo` once. The demo itself (the bot's run behind the
+// has come in (after the splash); any key, press or release, or a popup of the session controller
+// standing over the menu, puts the count back to zero. When the count reaches `idleSeconds` it
+// calls `startDemo` once. The demo itself (the bot's run behind the
 // banner, the player's progress kept apart) lives above the front end and is handed in by the
 // scene: nothing here knows the bot. `idleSeconds` comes from the setting "attract.idleSeconds"
 // (default 30; 0 or less switches the attract mode off).

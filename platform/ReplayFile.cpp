@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kMagic = "# lanerush replay ";
 constexpr std::string_view kChecksum = "# checksum ";
+constexpr std::uint64_t kMaxScreen = 16384;  // pixels a side; larger is no real screen
 // Only these data-folder files travel in a replay, so a replay can never name a path of its own.
 constexpr std::string_view kCarriedFiles[] = {"prefs.json", "SaveFile.json"};
 
@@ -63,9 +64,18 @@ bool HeaderLine(std::string_view key, std::string_view value, Replay& out, std::
     } else if (key == "scene" || key == "character") {
         if (!PlainName(value)) return bad("not a name");
         (key == "scene" ? out.scene : out.character) = value;
-    } else if (key == "autoplay") {
+    } else if (key == "autoplay" || key == "headless") {
         if (value != "0" && value != "1") return bad("neither 0 nor 1");
-        out.autoplay = value == "1";
+        (key == "autoplay" ? out.autoplay : out.headless) = value == "1";
+    } else if (key == "screen") {
+        const auto space = value.find(' ');
+        std::uint64_t w = 0, h = 0;
+        if (space == std::string_view::npos || !ParseCount(value.substr(0, space), w) ||
+            !ParseCount(value.substr(space + 1), h) || w == 0 || h == 0 || w > kMaxScreen ||
+            h > kMaxScreen)
+            return bad("not a width and a height");
+        out.screenWidth = static_cast<int>(w);
+        out.screenHeight = static_cast<int>(h);
     } else if (key == "end") {
         if (value.empty() || value.size() > 128) return bad("no cause");
         out.endCause = value;
@@ -92,7 +102,10 @@ std::string Replay::Write() const {
       << "# seed " << seed << '\n'
       << "# scene " << scene << '\n';
     if (!character.empty()) o << "# character " << character << '\n';
-    o << "# autoplay " << (autoplay ? 1 : 0) << '\n' << "# frames " << frames << '\n';
+    o << "# autoplay " << (autoplay ? 1 : 0) << '\n' << "# headless " << (headless ? 1 : 0) << '\n';
+    if (screenWidth > 0 && screenHeight > 0)
+        o << "# screen " << screenWidth << ' ' << screenHeight << '\n';
+    o << "# frames " << frames << '\n';
     if (!endCause.empty()) o << "# end " << endCause << '\n';
     for (const auto& [name, contents] : files) {
         const auto* p = reinterpret_cast<const std::uint8_t*>(contents.data());

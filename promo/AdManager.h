@@ -116,6 +116,7 @@ class AdManager : public engine::Behaviour {
     bool IsMenuLoaded = false;
     bool IsMenuadloaded = false;
     bool Sessionpopupopened = false;
+    bool StartKeysOffered = false;  // the run's start popup (a key for a video) was offered
     bool isPopUpOpened = false;
     std::string CurrentPageName;
     RewardVideoCallback RewardSuccessEvent;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/RawImage.h"
 #include "platform/Application.h"
@@ -12,6 +14,25 @@ void MoreGamesHandler::Awake() {
     engine::ClaimSingleton(instance, this);
     IsCreatedMGList = false;
     gameObject().SetActive(false);
+}
+
+// Listening only while shown, from the first frame after the opening on: the load that built the
+// page which opened the strip is told to the listeners after the page's own start, so it must not
+// count; the next load (the page left) closes the strip.
+void MoreGamesHandler::Update() {
+    if (sceneListener_) return;
+    engine::Ref<MoreGamesHandler> self;
+    self = this;
+    sceneListener_ =
+        engine::Engine::current().scenes().AddLoadedListener([self](const engine::SceneInfo&) {
+            if (self) self->Close();
+        });
+}
+
+void MoreGamesHandler::OnDisable() {
+    if (sceneListener_ && engine::Engine::currentOrNull())
+        engine::Engine::current().scenes().RemoveLoadedListener(sceneListener_);
+    sceneListener_ = 0;
 }
 
 void MoreGamesHandler::OnDestroy() {
@@ -25,7 +46,8 @@ void MoreGamesHandler::CreateMGList(int count) {
     if (!ads) return;
     for (std::size_t i = 0; i < ads->MgImgList.size() && i < MGList.size(); ++i) {
         if (!MGList[i]) continue;
-        if (auto* raw = MGList[i]->GetComponent<engine::RawImage>())
+        // The picture sits on the entry or inside it (a framed entry); entries start hidden.
+        if (auto* raw = MGList[i]->GetComponentInChildren<engine::RawImage>(true))
             raw->texture = ads->MgImgList[i];
     }
 }
@@ -33,7 +55,8 @@ void MoreGamesHandler::CreateMGList(int count) {
 void MoreGamesHandler::Open() {
     AdManager* ads = AdManager::instance.get();
     if (!ads || ads->MgImgList.empty()) return;
-    if (!IsCreatedMGList) CreateMGList(static_cast<int>(ads->MgLinkToList.size()));
+    // The pictures may have arrived after the list was made: the entries get the current ones.
+    CreateMGList(IsCreatedMGList ? MgListCount : static_cast<int>(ads->MgLinkToList.size()));
     gameObject().SetActive(true);
     for (auto& entry : MGList)
         if (entry) entry->SetActive(false);

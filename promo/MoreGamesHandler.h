@@ -3,7 +3,7 @@
 // CreateMGList(count) hands the entries their pictures (from `AdManager::MgImgList`) and sets how
 // many take turns; each Open() shows the entry after the one shown last ("LastShownMGIndex",
 // wrapping to 0 at the count). Nothing opens while the controller has no picture. A click opens
-// the entry's link.
+// the entry's link. The strip belongs to the page it opened on: a scene load closes it.
 #pragma once
 
 #include <vector>
@@ -18,7 +18,7 @@ class MoreGamesHandler : public engine::Behaviour {
     static void ResetClassState() { instance.reset(); }
     LR_CLASS_STATE(MoreGamesHandler);
 
-    std::vector<engine::Ref<engine::GameObject>> MGList;  // entries (each with a RawImage)
+    std::vector<engine::Ref<engine::GameObject>> MGList;  // entries (each with a RawImage in it)
     bool IsCreatedMGList = false;
     int MgListCount = 0;
 
@@ -29,8 +29,13 @@ class MoreGamesHandler : public engine::Behaviour {
     void Close();
 
     void Awake() override;
+    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     LR_METHODS(MoreGamesHandler, {"Close", &MoreGamesHandler::Close},
                {"MGBtnClick", &MoreGamesHandler::MGBtnClick})
+
+  private:
+    int sceneListener_ = 0;
 };

@@ -24,6 +24,7 @@ bool Followed(int position) {
 
 void SocialBtnsController::Awake() {
     engine::ClaimSingleton(instance, this);
+    gameObject().SetActive(false);  // the strip starts hidden: Open() shows it
 }
 
 void SocialBtnsController::OnDestroy() {

@@ -3,7 +3,7 @@
 // Each Open() shows the next of Facebook, YouTube, Twitter, Instagram (in that fixed order,
 // starting after the one shown last, "ScocialBtnType") whose "...Used" flag is still "false";
 // with all four followed it shows none. A press follows (opening the maker's page and paying the
-// button's coins 2 s later) and moves the strip on to the next service.
+// button's coins 2 s later) and moves the strip on to the next service. The strip starts hidden.
 #pragma once
 
 #include <array>

@@ -215,13 +215,8 @@ void Gui_PlayArea::OnButton(const std::string& name) {
         gamePause = false;
         SetShown(StartKeysPop.get(), false);
     } else if (name == "rewardKey") {
-        if (!gamePause) return;
-        // Through the controller: its rewarded path pays the double-coins kind (closeKeyPop)
-        // once, whether the video finished or not.
-        if (AdManager* ads = AdManager::instance.get()) {
-            ads->ShowRewardVideo(0, AdManager::RewardType::DoubleCoins);
-            ads->PlayRewardedVideo();
-        }
+        if (!gamePause || !StartKeysPop || !StartKeysPop->activeInHierarchy()) return;
+        watchForStartKeys();
     }
 }
 
@@ -287,6 +282,51 @@ void Gui_PlayArea::MakeFail() {
 void Gui_PlayArea::M_makeFail() {
     CancelInvoke("RotateAmount");
     failRun();
+}
+
+void Gui_PlayArea::Start() {
+    offerStartKeys();
+}
+
+void Gui_PlayArea::offerStartKeys() {
+    AdManager* ads = AdManager::instance.get();
+    if (!ads || ads->StartKeysOffered || !StartKeysPop || !MenuPage::isSinglePlayer) return;
+    if (HelpController::mee && HelpController::isHelpOn) return;
+    if (platform::PlayerPrefs::GetInt(GameEnums::Keys, 0) > 0) return;
+    const admanager* bridge = admanager::instance.get();
+    if (!bridge || !bridge->RewardedAvailable()) return;
+    ads->StartKeysOffered = true;
+    OpenStartKeysPop();
+}
+
+void Gui_PlayArea::OpenStartKeysPop() {
+    if (!StartKeysPop) return;
+    keyVideoAsked_ = false;
+    gamePause = true;
+    SetShown(StartKeysPop.get(), true);
+}
+
+// Through the controller, as the double-coins kind: the callback hears the video's end once,
+// played out or not, pays only a finished one and closes the popup either way.
+void Gui_PlayArea::watchForStartKeys() {
+    AdManager* ads = AdManager::instance.get();
+    // One video per popup: a press while it plays, or in the second before the popup closes,
+    // asks for nothing.
+    if (!ads || keyVideoAsked_) return;
+    keyVideoAsked_ = true;
+    ads->ShowRewardVideo(0, AdManager::RewardType::DoubleCoins);
+    engine::Ref<Gui_PlayArea> self = this;
+    const int reward = StartKeysReward;
+    ads->ShowRewardVideoWithCallback([self, reward](bool rewarded) {
+        if (rewarded && reward > 0) {
+            const int keys = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
+            platform::PlayerPrefs::SetInt(GameEnums::Keys, progress::SaturatingAdd(keys, reward));
+            promo::ToastOverlay::Show(std::to_string(reward) + (reward == 1 ? " key" : " keys") +
+                                      " added");
+        }
+        if (self) self->closeKeyPop();
+    });
+    ads->PlayRewardedVideo();
 }
 
 void Gui_PlayArea::closeKeyPop() {

@@ -20,6 +20,13 @@
 // copies the same into `endedRun`, and the ranking board loads "TryAgain" after the standings.
 // Leaving the run scene stops the run music.
 //
+// The start popup `StartKeysPop` offers a free key for a rewarded video. It opens as a
+// single-player run starts, once per app run (the controller remembers it), while the player holds
+// no key, the tutorial is off and a video is ready; it holds the runner (`gamePause`) until it
+// closes. "rewardKey" asks the controller for a rewarded video of the double-coins kind: a video
+// played to its end pays `StartKeysReward` keys, once; finished or not, the popup closes a second
+// later (closeKeyPop). "closeStartPop" closes it at once.
+//
 // The pause button is drawn by the immediate-mode GUI at (w / 2.2, h × 0.04), w / 10 square; it is
 // absent in a race, while paused, and while the tutorial is on, the runner halted or a mission
 // popup showing. It stops time and the run music and shows the pause screen (pauseScreen).
@@ -76,6 +83,7 @@ class Gui_PlayArea : public run::RunHud {
     engine::Ref<engine::GameObject> keysTimeTxt;   // countdown number on the offer
     engine::Ref<engine::GameObject> videoButton;   // "wachVideoKeys", hidden without adverts
     engine::Ref<engine::GameObject> StartKeysPop;  // popup closed by "closeStartPop"
+    int StartKeysReward = 1;                       // keys a finished start-popup video pays
     engine::Ref<engine::GameObject> waitText;      // the restore countdown text
     engine::Ref<engine::GameObject> pauseBg;       // the pause screen, found as "pauseScreen"
     engine::Ref<engine::Camera> UICamera;          // kept for the scene; buttons are canvas ones
@@ -100,6 +108,8 @@ class Gui_PlayArea : public run::RunHud {
     void M_makeFail();
     // Clears the pause and hides StartKeysPop 1 s later.
     void closeKeyPop();
+    // Shows the start popup and holds the run until it closes.
+    void OpenStartKeysPop();
     // The keys revive, 0.5 s after "savemeFunBtn".
     void SaveMeWithKeys();
     // The pause button's press.
@@ -131,6 +141,7 @@ class Gui_PlayArea : public run::RunHud {
     void CloseRestoreCountdown() override;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnGUI() override;
     void OnDestroy() override;
@@ -139,6 +150,8 @@ class Gui_PlayArea : public run::RunHud {
 
   private:
     void offerRevive();
+    void offerStartKeys();
+    void watchForStartKeys();
     void failRun();
     // What the result page needs of the run that just ended, into levelFail::endedRun.
     void bankRun();
@@ -146,4 +159,5 @@ class Gui_PlayArea : public run::RunHud {
 
     bool leaving_ = false;
     bool raceBanked_ = false;
+    bool keyVideoAsked_ = false;  // the start popup's video was asked for
 };

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "scenes/frontend/Widgets.h"
 
 namespace scenes::page {
 
@@ -47,16 +48,15 @@ GameObject* Text(const std::string& name, const std::string& text, const Vector3
 }
 
 GameObject* Button(const std::string& name, const std::string& label, const Vector3& position,
-                   const Vector3& size, const Color& face) {
-    GameObject* root = Child(name, nullptr, position);
-    root->AddComponent<engine::BoxCollider>()->setSize(size);
-    root->AddComponent<engine::Focusable>();  // keys and the pad walk the buttons as created
-    Box(name + "Face", {0, 0, 0}, size, face, &root->transform());
-    Box(name + "Rim", {0, 0, 0.1f}, size + Vector3{0.3f, 0.3f, 0}, Color{0.95f, 0.95f, 0.9f},
-        &root->transform());
-    Text(name + "Label", label, {0, 0, -size.z / 2 - 0.02f}, 0.11f, Color::White(),
-         &root->transform());
-    return root;
+                   const Vector3& size, const Color& face, std::optional<media::Pic> glyph) {
+    // The pages' one button look (scenes/frontend/Widgets.h); keys walk them as created.
+    return frontend::Button3D({.name = name,
+                               .label = label,
+                               .position = position,
+                               .size = size,
+                               .face = face,
+                               .labelSize = 0.11f,
+                               .icon = glyph});
 }
 
 GameObject* Sprite(const std::string& name, media::Pic picture, const Vector3& position, float size,

@@ -7,6 +7,7 @@
 //     page::RoundButton("home", media::Pic::Home, {-4, -5, 0}, 1.3f);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,11 +26,13 @@ engine::GameObject* Box(const std::string& name, const engine::Vector3& position
 engine::GameObject* Text(const std::string& name, const std::string& text,
                          const engine::Vector3& position, float characterSize,
                          const engine::Color& color, engine::Transform* parent = nullptr);
-// A 3D button: the named root carries the collider the page's ray hits; the face, the rim and the
-// label are children, so scaling the face never stretches the text.
+// A 3D button in the pages' one look (scenes/frontend/Widgets.h: a pill on a lip, a lit band, a
+// caption that fits, a press that sinks it, an optional drawn glyph): the named root carries the
+// collider the page's ray hits; the look is children, so scaling a part never stretches the text.
 engine::GameObject* Button(const std::string& name, const std::string& label,
                            const engine::Vector3& position, const engine::Vector3& size,
-                           const engine::Color& face);
+                           const engine::Color& face,
+                           std::optional<media::Pic> glyph = std::nullopt);
 // A round button showing one of the game's pictures, `diameter` world units across.
 engine::GameObject* RoundButton(const std::string& name, media::Pic picture,
                                 const engine::Vector3& position, float diameter);

@@ -215,6 +215,7 @@ void Engine::RunFrame(float realDeltaTime) {
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup += realDeltaTime;
 
+    input_.FrameStep(realDeltaTime);  // a recorder keeps it, so a replay runs the same frame
     pollInput();
     runFixedSteps();
     runUpdates();
@@ -239,6 +240,7 @@ void Engine::Run(std::uint64_t maxFrames, const std::function<void()>& onFrame) 
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (script_) script_->StepFor(time_.frameCount, dt);  // a replay's recorded steps
         RunFrame(dt);
         ++frames;
         if (onFrame) onFrame();

@@ -61,8 +61,8 @@ class Subsystem {
 struct EngineConfig {
     bool headless = true;
     float headlessFrameStep = 1.f / 60.f;  // seconds of real time per headless frame
-    // Windowed frames advance by headlessFrameStep too, not by the measured time: a session that
-    // is recorded must be replayable frame for frame.
+    // Windowed frames advance by headlessFrameStep too, not by the measured time (a recording
+    // keeps each frame's step either way; see Engine::Run).
     bool fixedFrameStep = false;
     float maximumDeltaTime = 1.f / 3.f;  // frame time is clamped to this
     std::uint64_t seed = 0;
@@ -103,8 +103,9 @@ class Engine {
     // Runs one frame with `realDeltaTime` seconds of real time elapsed.
     void RunFrame(float realDeltaTime);
     // Runs frames until quit or `maxFrames` (0 = no limit). Headless frames use the fixed step;
-    // windowed frames use the measured time. `onFrame` runs after each frame (reports,
-    // screenshots).
+    // windowed frames use the measured time; the input script's step lines, when it has them,
+    // win over both (a replay runs each frame with its recorded step). Every frame's step is
+    // told to the input listener. `onFrame` runs after each frame (reports, screenshots).
     void Run(std::uint64_t maxFrames, const std::function<void()>& onFrame = {});
     // The first reason given is kept: "quit", "window closed", "input script" ...
     void RequestQuit(std::string reason = "quit") {

@@ -170,7 +170,11 @@ void InputState::tellKey(const char* action, KeyCode key) const {
 
 void InputState::pointerDown(Vector2 pos) {
     pointer_ = pos;
-    if (!pointerHeld_) pointerDownThisFrame_ = true;
+    if (!pointerHeld_) {
+        pointerDownThisFrame_ = true;
+        // Decided once, where the press began: a drag that leaves the panel stays the UI's.
+        pointerTaken_ = claim_ && claim_(pos);
+    }
     pointerHeld_ = true;
 }
 
@@ -200,6 +204,10 @@ void InputState::SetTilt(Vector3 acceleration) {
         acceleration.z != acceleration_.z)
         tell("tilt" + Numbers({acceleration.x, acceleration.y, acceleration.z}));
     acceleration_ = acceleration;
+}
+
+void InputState::FrameStep(float seconds) const {
+    tell("step" + Numbers({seconds}));
 }
 
 void InputState::TextInput(const std::string& utf8) {
@@ -302,8 +310,11 @@ InputState& S() {
 }
 }  // namespace
 
+// A press the UI took is no press for the world: nothing casts a ray for it. Its hold and release
+// still show, so a page whose own canvas buttons act on the release (a browse button) still sees
+// the release, and a drag that began on the world ends where it ends.
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && S().pointerDown();
+    return button == 0 && S().pointerDown() && !S().pointerTaken();
 }
 bool Input::GetMouseButton(int button) {
     return button == 0 && S().pointerHeld();

@@ -7,6 +7,11 @@
 // or stick also make the four swipes: each press plays a short pointer drag from the screen centre
 // (down, move, up on three frames), so game code that reads swipes needs nothing else. Scripted
 // input (engine/core/InputScript.h) feeds the same state by frame number.
+//
+// A press that lands on something drawn over the world (a canvas shade, panel or button: the UI
+// installs the test with SetPressClaim) is taken by the UI: GetMouseButtonDown does not report
+// it, so no page casts a world ray for a press a popup took (its hold and release still show).
+// The UI itself reads the raw state; pointerTaken() tells.
 #pragma once
 
 #include <deque>
@@ -97,6 +102,8 @@ const char* SwipeName(SwipeDirection dir);  // "left", "right", "up", "down"
 // Hears every event a source delivers, each written as an InputScript line without its frame
 // number ("swipe left", "key down Space", "pointer move 640 360", "tilt 0.3 0 -1", "text hi"): a
 // replay recorder. The pointer steps a queued swipe plays later are not heard again; the swipe was.
+// The engine also tells it, at the start of each frame, the real time that frame advances by
+// ("step 0.0166666675"), so a replay can run every frame with the step it had.
 class InputListener {
   public:
     virtual ~InputListener() = default;
@@ -109,6 +116,10 @@ class InputState {
     // The listener (or null) and whether it hears for now: the engine mutes it while its input
     // hook (a bot) feeds input, since a bot plays again on a replay.
     void SetListener(InputListener* listener) { listener_ = listener; }
+    // Asked once at every new press, with its position: true when the UI takes it. A plain
+    // function (it looks up the UI of the current engine itself), so nothing here can dangle.
+    using PressClaim = bool (*)(Vector2 position);
+    void SetPressClaim(PressClaim claim) { claim_ = claim; }
     void MuteListener(bool muted) { listenerMuted_ = muted; }
 
     // Called by the engine at the start of each frame, before sources deliver new events.
@@ -122,6 +133,8 @@ class InputState {
     void KeyUp(KeyCode key);
     void SetTilt(Vector3 acceleration);
     void TextInput(const std::string& utf8);
+    // The real seconds the frame now starting advances by: only heard, it changes no state.
+    void FrameStep(float seconds) const;
     // Queues a swipe gesture: a drag from the centre of a screen of the given size.
     void QueueSwipe(SwipeDirection dir, Vector2 screenSize);
     // The swipe that an arrow key, WASD or the pad's d-pad / stick makes. Pages walked by the
@@ -144,6 +157,8 @@ class InputState {
     bool pointerDown() const { return pointerDownThisFrame_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerUp() const { return pointerUpThisFrame_; }
+    // The current (or last) press was taken by the UI: the world must not act on it.
+    bool pointerTaken() const { return pointerTaken_; }
     Vector2 pointerPosition() const { return pointer_; }
     bool keyDown(KeyCode k) const { return keysDown_.count(k) > 0; }
     bool keyHeld(KeyCode k) const { return keysHeld_.count(k) > 0; }
@@ -159,6 +174,8 @@ class InputState {
         Vector2 pos;
     };
     bool pointerDownThisFrame_ = false, pointerHeld_ = false, pointerUpThisFrame_ = false;
+    bool pointerTaken_ = false;
+    PressClaim claim_ = nullptr;
     Vector2 pointer_{0, 0};
     std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
     Vector3 acceleration_{0, 0, -1};

@@ -25,12 +25,16 @@ std::string Lower(std::string_view s) {
 bool InputScript::Parse(const std::string& text, std::string& error) {
     events_.clear();
     next_ = 0;
+    steps_.clear();
+    nextStep_ = 0;
+    stepGiven_ = false;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(lineNo) + ": " + why;
         events_.clear();
+        steps_.clear();
         return false;
     };
     while (std::getline(in, line)) {
@@ -100,6 +104,13 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             e.kind = "text";
         } else if (kind == "quit") {
             e.kind = "quit";
+        } else if (kind == "step") {
+            // Not an input event: the frame loop asks for it (StepFor) before the frame runs.
+            float seconds = -1;
+            if (!(ls >> seconds) || !(seconds >= 0.f && seconds <= kMaxStepSeconds))
+                return fail("step needs the seconds a frame takes (0 to a day)");
+            e.kind = "step";
+            e.v.x = seconds;
         } else {
             return fail("unknown event '" + kind + "'");
         }
@@ -107,10 +118,15 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         std::string rest;
         if (e.kind != "text" && std::getline(ls >> std::ws, rest) && !Trimmed(rest).empty())
             return fail("unexpected '" + Trimmed(rest) + "' after the event");
-        events_.push_back(e);
+        if (e.kind == "step")
+            steps_.push_back({e.frame, e.v.x});
+        else
+            events_.push_back(e);
     }
     std::stable_sort(events_.begin(), events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(steps_.begin(), steps_.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return true;
 }
 
@@ -154,6 +170,15 @@ bool InputScript::Deliver(std::uint64_t frame, InputState& state, Vector2 screen
             quit = true;
     }
     return quit;
+}
+
+bool InputScript::StepFor(std::uint64_t frame, float& seconds) {
+    while (nextStep_ < steps_.size() && steps_[nextStep_].frame <= frame) {
+        step_ = steps_[nextStep_++].seconds;
+        stepGiven_ = true;
+    }
+    if (stepGiven_) seconds = step_;
+    return stepGiven_;
 }
 
 bool InputScript::finished(std::uint64_t frame) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/interaction/FocusTrap.h"
 #include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -22,10 +23,50 @@ constexpr float kFramePad = 8.f;     // gap between the target and the frame
 const Color kFrameColor{1.f, 0.85f, 0.1f, 1.f};
 
 // The walkable stops in walk order: active ones only, by `order`, ties in creation order.
-std::vector<Focusable*> Stops() {
+std::vector<Focusable*> AllStops() {
     std::vector<Focusable*> stops = FindObjectsOfType<Focusable>();
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Focusable* a, const Focusable* b) { return a->order < b->order; });
+    return stops;
+}
+
+// Where an object draws: its canvas's sortingOrder, then its sibling indices from the top of the
+// hierarchy down. A larger key draws later, on top.
+std::vector<int> DrawKey(const Transform& t) {
+    std::vector<int> path;
+    int sorting = 0;
+    for (const Transform* at = &t; at; at = at->parent()) {
+        path.push_back(at->GetSiblingIndex());
+        if (const auto* canvas = at->gameObject().GetComponent<Canvas>())
+            sorting = canvas->sortingOrder;
+    }
+    path.push_back(sorting);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The active trap drawn on top, if any.
+FocusTrap* TopTrap() {
+    FocusTrap* top = nullptr;
+    std::vector<int> topKey;
+    for (FocusTrap* trap : FindObjectsOfType<FocusTrap>()) {
+        std::vector<int> key = DrawKey(trap->transform());
+        if (!top || key > topKey) {
+            top = trap;
+            topKey = std::move(key);
+        }
+    }
+    return top;
+}
+
+// The stops the ring may walk: those under the top trap while one is open, else all.
+std::vector<Focusable*> Stops(const FocusTrap* trap) {
+    std::vector<Focusable*> stops = AllStops();
+    if (trap)
+        std::erase_if(stops, [trap](const Focusable* f) {
+            return &f->gameObject() != &trap->gameObject() &&
+                   !f->transform().IsChildOf(trap->transform());
+        });
     return stops;
 }
 
@@ -94,7 +135,7 @@ void FocusRing::OnSceneLoaded() {
     // press (the next frame clears the release, and the new scene never sees it).
     if (pendingRelease_) Engine::current().input().PointerUp(*pendingRelease_);
     pendingRelease_.reset();
-    Engine::current().input().SetKeySwipes(Stops().empty());
+    Engine::current().input().SetKeySwipes(AllStops().empty() && !TopTrap());
 }
 
 void FocusRing::step(int direction, const std::vector<Focusable*>& stops) {
@@ -124,8 +165,13 @@ void FocusRing::OnInput(InputState& input) {
         pendingRelease_.reset();
         return;  // one press at a time: the release frame takes no new key
     }
-    const std::vector<Focusable*> stops = Stops();
-    input.SetKeySwipes(stops.empty());
+    const FocusTrap* trap = TopTrap();
+    const std::vector<Focusable*> stops = Stops(trap);
+    // Arrow keys steer the runner only where no button and no modal popup wants them.
+    input.SetKeySwipes(stops.empty() && !trap);
+    // A popup that opened over the focused button takes the ring: it starts again inside.
+    if (focused_ && std::find(stops.begin(), stops.end(), focused_.get()) == stops.end())
+        focused_.reset();
     if (stops.empty()) {
         shown_ = false;
         return;

@@ -8,6 +8,8 @@
 //                                 release on the next frame: the same path a finger takes.
 //   Escape (pad B)                stays the back key; when the page marks a back button it is
 //                                 pressed too.
+// While a modal popup (FocusTrap) is open, all of this stays inside the topmost one: the ring walks
+// and presses only its buttons and the back key only its back button.
 // Key swipes (arrow keys as swipes) are switched off on such pages and on again elsewhere. A mouse
 // press hides the ring until the next key. The ring is drawn as a frame on a canvas above
 // everything, around the target's rectangle on screen (a 3D button's box collider, projected).

@@ -6,7 +6,7 @@
 namespace engine {
 
 void PointerPress::OnInput(InputState& input) {
-    if (!input.pointerDown()) return;
+    if (!input.pointerDown() || input.pointerTaken()) return;  // a canvas took it
     Camera* cam = Camera::main();
     auto* physics = Engine::current().GetSubsystem<PhysicsWorld>();
     if (!cam || !physics) return;

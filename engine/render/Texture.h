@@ -62,6 +62,9 @@ class Texture : public GpuAsset {
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     bool mipmaps = true;
+    // Anisotropic filtering (1 = off): samples along the long side of a texel footprint seen at a
+    // grazing angle (a road's markings far ahead). The back end caps it at what the driver offers.
+    int anisoLevel = 1;
 
     virtual bool isRenderTarget() const { return false; }
 

@@ -13,6 +13,11 @@ UiLayer& UiLayer::Install(Renderer& renderer) {
     auto layer = std::make_unique<UiLayer>(renderer.world());
     UiLayer& ref = *layer;
     renderer.SetScreenLayer(std::move(layer));
+    if (Engine* e = Engine::currentOrNull())
+        e->input().SetPressClaim([](Vector2 p) {
+            UiLayer* layer = current();
+            return layer && layer->TakesPress(p);
+        });
     return ref;
 }
 
@@ -23,6 +28,7 @@ UiLayer* UiLayer::current() {
 
 void UiLayer::Update(Vector2 screenSize) {
     Engine& e = Engine::current();
+    screen_ = screenSize;
     layout_.Build(world_, screenSize.x, screenSize.y);
     events_.Process(layout_, e.input());
     e.window().SetTextEntryActive(events_.focusedField() != nullptr);
@@ -48,6 +54,12 @@ void UiLayer::EndGUI() {
 void UiLayer::BuildGUI(UiList& out, TextCache* text) {
     UiMeshBuilder builder(out, text);
     gui_.Build(builder);
+}
+
+bool UiLayer::TakesPress(Vector2 screenPoint) {
+    // Laid out afresh: a popup opened since the last frame already covers what lies behind it.
+    layout_.Build(world_, screen_.x, screen_.y);
+    return layout_.Hit(screenPoint) >= 0;
 }
 
 void UiLayer::OnSceneUnloading() {

@@ -9,6 +9,11 @@
 // renderer draws, turns both into screen triangles: the canvas graphics in layout order over the
 // scene, the GUI over everything. Without an installed layer canvases are not drawn and take no
 // clicks, and GUI calls draw nothing and return false.
+//
+// Installing also makes the layer the judge of every new press (InputState::SetPressClaim): a
+// press on a raycast-target graphic of a canvas (a popup's shade, a panel, a button, as laid out
+// at that moment) is taken by the UI, so the world's rays and the pages' Input reads never see
+// it. A press on empty screen goes on to the world.
 #pragma once
 
 #include "engine/render/ScreenLayer.h"
@@ -43,11 +48,15 @@ class UiLayer final : public ScreenLayer {
     void BuildGUI(UiList& out, TextCache* text) override;
     void OnSceneUnloading() override;
 
+    // True when a canvas graphic that catches presses lies under `screenPoint`.
+    bool TakesPress(Vector2 screenPoint);
+
   private:
     const RenderWorld& world_;
     UiLayout layout_;
     UiEventSystem events_;
     GuiContext gui_;
+    Vector2 screen_{0, 0};  // the size of the last laid-out frame
 };
 
 }  // namespace engine

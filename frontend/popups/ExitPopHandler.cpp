@@ -10,6 +10,7 @@
 #include "platform/PlayerPrefs.h"
 #include "promo/AdManager.h"
 #include "promo/PopupMotion.h"
+#include "promo/UmpManagerz.h"
 
 void ExitPopHandler::Awake() {
     instance = this;
@@ -33,6 +34,9 @@ void ExitPopHandler::BackPressed() {
         return;
     }
     if (closeTopPopup()) return;
+    // The advert consent waits for its answer: the back key neither skips it nor opens the exit
+    // panel under it.
+    if (UmpManagerz::instance && UmpManagerz::instance->isOpen()) return;
     // A page with a back button of its own: the focus ring presses it, the panel stays shut.
     for (auto* stop : engine::FindObjectsOfType<engine::Focusable>())
         if (stop->backKey && stop->gameObject().activeInHierarchy()) return;

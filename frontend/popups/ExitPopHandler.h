@@ -4,8 +4,9 @@
 // shows `ExitInNoNet` with the slide-in and the two buttons springing in (yes after 0.4 s, no
 // after 0.5 s), the second hides it. The key goes to others first: while another popup of the
 // controller's registry shows, the press closes that popup instead; on a page whose back button
-// takes the key (the focus ring presses it) the panel stays shut. While the panel shows, the game
-// is paused (time scale 0) and its motions play on real time; hiding it restores the time scale.
+// takes the key (the focus ring presses it), or while the advert consent asks, the panel stays
+// shut. While the panel shows, the game is paused (time scale 0) and its motions play on real
+// time; hiding it restores the time scale.
 // YesClick() saves the stored progress and quits the game cleanly; NoClick() hides the panel.
 #pragma once
 

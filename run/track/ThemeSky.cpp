@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -44,6 +45,23 @@ void ThemeSky::Update() {
     if (skyCamera) skyCamera->backgroundColor = sky;
     if (settings) settings->fogColor = sky;
     if (backdrop) backdrop->sharedMaterial()->color = {zenith_.r, zenith_.g, zenith_.b, 1.f};
+    easeLight(seg, k);
+}
+
+void ThemeSky::easeLight(int seg, float k) {
+    if (segmentLight.empty()) return;
+    const auto index = static_cast<std::size_t>(seg);
+    const ThemeLight& to =
+        seg >= 0 && index < segmentLight.size() ? segmentLight[index] : startLight;
+    if (engine::Light* light = sun.get()) {
+        light->color = engine::Lerp(light->color, to.sun, k);
+        light->intensity += (to.sunIntensity - light->intensity) * k;
+    }
+    if (engine::RenderSettings* s = settings.get()) {
+        s->ambientLight = engine::Lerp(s->ambientLight, to.ambient, k);
+        s->groundAmbient = engine::Lerp(s->groundAmbient, to.ground, k);
+        s->rimLight = engine::Lerp(s->rimLight, to.rim, k);
+    }
 }
 
 }  // namespace run::track

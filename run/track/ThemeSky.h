@@ -9,6 +9,10 @@
 // melts into it) below, the zenith colour over the top of the view. The zenith is drawn by a
 // backdrop (a see-through gradient in the zenith colour, before everything else); without one the
 // sky is the flat horizon colour.
+//
+// The light eases the same way: each segment may name its ThemeLight (the sun's colour and
+// strength, the ambient from above and below, the rim), so a night theme is lit as a night, not
+// by the midday sun under a black sky. Without a `sun` or `segmentLight` the light stays as set.
 #pragma once
 
 #include <vector>
@@ -19,11 +23,21 @@
 
 namespace engine {
 class Camera;
+class Light;
 class MeshRenderer;
 class RenderSettings;
 }  // namespace engine
 
 namespace run::track {
+
+// The light a theme is seen in.
+struct ThemeLight {
+    engine::Color sun{1.f, 0.96f, 0.88f};
+    float sunIntensity = 1.05f;
+    engine::Color ambient{0.44f, 0.47f, 0.55f};  // what faces up
+    engine::Color ground{0.3f, 0.27f, 0.24f};    // what faces down
+    engine::Color rim{0.35f, 0.34f, 0.32f};
+};
 
 class ThemeSky : public engine::Behaviour {
   public:
@@ -31,6 +45,9 @@ class ThemeSky : public engine::Behaviour {
     engine::Ref<engine::Camera> skyCamera;       // draws the backdrop, clears to the horizon
     engine::Ref<engine::MeshRenderer> backdrop;  // its colour is the zenith's
     engine::Ref<engine::RenderSettings> settings;
+    engine::Ref<engine::Light> sun;
+    std::vector<ThemeLight> segmentLight;  // by segment index (none: the start's light)
+    ThemeLight startLight;
     std::vector<engine::Color> segmentSky;     // horizon, by segment index
     std::vector<engine::Color> segmentZenith;  // zenith, by segment index (none: the horizon)
     engine::Color startSky{0.56f, 0.74f, 0.92f};
@@ -43,6 +60,8 @@ class ThemeSky : public engine::Behaviour {
     engine::Color zenith() const { return zenith_; }
 
   private:
+    void easeLight(int seg, float k);
+
     // The segment index under the runner, or -1 (the start area, or no segment there).
     int segmentAt(float runnerZ) const;
 

@@ -1,6 +1,8 @@
 #include "scenes/frontend/CharacterSelectionScene.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -103,18 +105,20 @@ void Canvas(characterSelTween& page) {
         return UiPlace{.anchor = {ax, ay}, .pos = {x, y}, .size = {w, h}};
     };
     frontend::UiPanel(canvas, "TopBar", place(0.5f, 1, 0, 0, 1280, 96), Color{0, 0, 0, 0.35f});
-    page.charNames =
-        &UiText(canvas, "charNames", "", place(0.5f, 1, 0, -14, 600, 70), 52, frontend::kGold)
-             ->gameObject();
-    page.prices = &UiText(canvas, "prices", "", place(0.5f, 1, 0, -100, 400, 50), 36)->gameObject();
-    page.TotalCoins =
-        &UiText(canvas, "TotalCoins", "0", place(1, 1, -40, -14, 240, 40), 30, frontend::kGold)
-             ->gameObject();
-    page.TotalKeys = &UiText(canvas, "TotalKeys", "0", place(1, 1, -40, -54, 240, 36), 26,
-                             Color{0.6f, 0.85f, 1.f})
+    page.charNames = &UiText(canvas, "charNames", "", place(0.5f, 1, 0, -14, 600, 70),
+                             frontend::kFontTitle, frontend::kGold)
                           ->gameObject();
-    UiText(canvas, "CoinsLabel", "COINS", place(1, 1, -250, -14, 120, 40), 22);
-    UiText(canvas, "KeysLabel", "KEYS", place(1, 1, -250, -54, 120, 36), 20);
+    page.prices =
+        &UiText(canvas, "prices", "", place(0.5f, 1, 0, -100, 400, 50), frontend::kFontButton)
+             ->gameObject();
+    page.TotalCoins = &UiText(canvas, "TotalCoins", "0", place(1, 1, -40, -14, 240, 40),
+                              frontend::kFontBody, frontend::kGold)
+                           ->gameObject();
+    page.TotalKeys = &UiText(canvas, "TotalKeys", "0", place(1, 1, -40, -54, 240, 36),
+                             frontend::kFontBody, Color{0.6f, 0.85f, 1.f})
+                          ->gameObject();
+    UiText(canvas, "CoinsLabel", "COINS", place(1, 1, -250, -14, 120, 40), frontend::kFontSmall);
+    UiText(canvas, "KeysLabel", "KEYS", place(1, 1, -250, -54, 120, 36), frontend::kFontSmall);
 
     struct Def {
         const char* name;
@@ -123,6 +127,7 @@ void Canvas(characterSelTween& page) {
         Color face;
         int order;
         bool back;
+        std::optional<media::Pic> glyph{};
     };
     GameObject* playBtn = GameObject::Create("playBtn");
     playBtn->transform().SetParent(&canvas->transform(), false);
@@ -143,14 +148,19 @@ void Canvas(characterSelTween& page) {
     engine::Button* newPlay = UiButton(playBtn, "newplayBtn", "PLAY",
                                        place(0.5f, 0.5f, 0, 0, 320, 100), frontend::kGreen, 2);
     page.newplayBtn = &newPlay->gameObject();
+    frontend::UiIcon(newPlay, media::Pic::GlyphPlay);
     Wire(newPlay, &page, "playOrBuys");  // the play picture of the same action
 
     const Def defs[] = {
-        {"prevBtn", "<", place(0, 0.5f, 40, 0, 110, 110), frontend::kBlue, 1, false},
-        {"nextBtn", ">", place(1, 0.5f, -40, 0, 110, 110), frontend::kBlue, 3, false},
-        {"StoreButton", "STORE", place(1, 0, -40, 40, 220, 80), frontend::kPurple, 4, false},
+        {"prevBtn", "<", place(0, 0.5f, 40, 0, 110, 110), frontend::kBlue, 1, false,
+         media::Pic::GlyphBack},
+        {"nextBtn", ">", place(1, 0.5f, -40, 0, 110, 110), frontend::kBlue, 3, false,
+         media::Pic::GlyphBack},
+        {"StoreButton", "STORE", place(1, 0, -40, 40, 220, 80), frontend::kPurple, 4, false,
+         media::Pic::GlyphBag},
         {"backBbtn", "MODES", place(0, 0, 40, 40, 220, 80), Color{0.4f, 0.4f, 0.46f}, 5, false},
-        {"home", "HOME", place(0, 1, 30, -14, 160, 66), frontend::kRed, 6, true},
+        {"home", "HOME", place(0, 1, 30, -14, 160, 66), frontend::kRed, 6, true,
+         media::Pic::GlyphHome},
     };
     for (const Def& d : defs) {
         engine::Button* b = UiButton(canvas, d.name, d.label, d.at, d.face, d.order, d.back);
@@ -158,6 +168,9 @@ void Canvas(characterSelTween& page) {
         page.allElements.emplace_back(&b->gameObject());
         if (std::string(d.name) == "prevBtn") page.prevButton = &b->gameObject();
         if (std::string(d.name) == "nextBtn") page.nextButton = &b->gameObject();
+        if (d.glyph)
+            frontend::UiIcon(b, *d.glyph, d.label[0] == '<' || d.label[0] == '>',
+                             d.label[0] == '>');
     }
     page.allElements.emplace_back(playBtn);
 
@@ -169,9 +182,10 @@ void Canvas(characterSelTween& page) {
     infoRect->sizeDelta = {10, 10};
     engine::Image* slide = frontend::UiPanel(info, "InfoSlide", place(0.5f, 0.5f, 0, 160, 640, 110),
                                              Color{0.08f, 0.10f, 0.20f, 0.94f});
-    page.charUnlockedTxt = &UiText(&slide->gameObject(), "charUnlockedTxt", "",
-                                   place(0.5f, 0.5f, 0, 0, 620, 100), 40, Color::White())
-                                ->gameObject();
+    page.charUnlockedTxt =
+        &UiText(&slide->gameObject(), "charUnlockedTxt", "", place(0.5f, 0.5f, 0, 0, 620, 100),
+                frontend::kFontHeading, Color::White())
+             ->gameObject();
     info->SetActive(false);
     page.InfoBox = info;
 

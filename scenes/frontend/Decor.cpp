@@ -59,9 +59,13 @@ GameObject* SpinningCoin(const std::string& name, const Vector3& position, float
 GameObject* Badge(const std::string& name, const std::string& word, GameObject* button,
                   const Vector3& localPosition) {
     GameObject* badge = Child(name, button ? &button->transform() : nullptr, localPosition);
-    Box(name + "Tag", {0, 0, 0}, {0.9f, 0.38f, 0.06f}, kRed, &badge->transform());
+    GameObject* tag = Box(name + "Tag", {0, 0, 0}, {0.9f, 0.38f, 0.06f}, kRed, &badge->transform());
     Label3D(name + "Word", word, {0, 0, -0.05f}, 0.04f, Color::White(), &badge->transform());
-    badge->AddComponent<blinkEffect>();
+    // Only the tag blinks, and to orange: a tint over the whole badge turned the white word the
+    // tag's own colour at every peak, and white on the default yellow could not be read.
+    tag->SetActive(false);  // the blink prepares its tweens on its first activation
+    tag->AddComponent<blinkEffect>()->col1 = Color{1.f, 0.55f, 0.1f, 1.f};
+    tag->SetActive(true);
     return badge;
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/interaction/FocusTrap.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Letterbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Letterbox.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
@@ -15,6 +16,7 @@
 #include "promo/AdManager.h"
 #include "promo/XMLLoadHandler.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/frontend/MoreGamesStrip.h"
 #include "scenes/frontend/PromoPopups.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/online/AccountPage.h"
@@ -65,6 +67,10 @@ GameObject* WelcomePage(GameObject* canvas) {
     GameObject* page = GameObject::Create("WelcomePage");
     page->transform().SetParent(&canvas->transform(), false);
     page->AddComponent<engine::RectTransform>()->Stretch();
+    page->AddComponent<engine::FocusTrap>();  // keys and the pad stay on the page
+    // A shade over the page behind, which also takes its presses.
+    UiPanel(page, "WelcomeShade", {.size = {4000, 4000}}, Color{0.f, 0.f, 0.f, 0.55f})
+        ->raycastTarget = true;
     engine::Image* panel =
         UiPanel(page, "WelcomePopUp", {.size = {720, 420}}, Color{0.16f, 0.22f, 0.40f, 0.97f});
     UiText(&panel->gameObject(), "WelcomeDesc", "Welcome to Lane Rush!",
@@ -115,6 +121,7 @@ void BuildFirstScene() {
     BuildPromoPopups(canvas);
     engine::DontDestroyOnLoad(canvas);
     BuildFollowStrip();
+    BuildMoreGamesStrip();
     // The loading overlay has a canvas of its own: it is no popup of the controller's registry.
     GameObject* overlay = frontend::PageCanvas("PopupOverlay", 850);
     GameObject* popupsObj = GameObject::Create("PopupManager");

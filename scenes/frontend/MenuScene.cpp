@@ -2,10 +2,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 
 #include "bots/AttractDemo.h"
 #include "engine/ui/Image.h"
@@ -13,12 +13,11 @@
 #include "frontend/EnableMenuObj.h"
 #include "frontend/MenuPage.h"
 #include "frontend/MoveObj.h"
-#include "frontend/SettingButton.h"
-#include "frontend/mute.h"
 #include "frontend/playButtonScript.h"
 #include "run/loopTrackMenuCs.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/frontend/Decor.h"
+#include "scenes/frontend/SettingsPanel.h"
 #include "scenes/frontend/Widgets.h"
 #include "scenes/media/SoundEffects.h"
 #include "scenes/online/ProfileWidgets.h"
@@ -90,7 +89,7 @@ GameObject* Title() {
 // The page's own object: a big coin beside the title, which the page tilts every frame while
 // the coin spins inside it, with a fan of rays turning behind.
 GameObject* PageEmblem() {
-    const Vector3 at{-5.2f, 1.0f, -3.5f};
+    const Vector3 at{-5.2f, 1.8f, -3.5f};
     GameObject* emblem = GameObject::Create("MenuPage");
     emblem->transform().setPosition(at);
     frontend::SpinningCoin("MenuCoin", {0, 0, 0}, 0.9f, 110.f, &emblem->transform());
@@ -107,129 +106,6 @@ void CameraIntro(GameObject& camera) {
     camera.AddComponent<MoveObj>()->CamPoint = rest;
 }
 
-void SettingsPanel(MenuPage& page) {
-    GameObject* patch = Box("settingsPatch", {0, 0.6f, kButtonPlane - 0.4f}, {30, 14, 0.05f},
-                            Color{0.02f, 0.03f, 0.08f, 0.7f});
-    patch->SetActive(false);
-    page.settingsPatch = patch;
-
-    GameObject* pop = GameObject::Create("SettingsPop");
-    pop->transform().setPosition({0, MenuPage::kSettingsAway, kButtonPlane - 0.6f});
-    pop->AddComponent<engine::BoxCollider>()->setSize({6.4f, 4.4f, 0.1f});  // blocks taps behind
-    Box("SettingsBoard", {0, 0, 0}, {6.4f, 4.4f, 0.1f}, Color{0.14f, 0.20f, 0.36f},
-        &pop->transform());
-    Label3D("SettingsTitle", "SETTINGS", {0, 1.7f, -0.1f}, 0.12f, frontend::kGold,
-            &pop->transform());
-    page.audioBtn = Button3D({.name = "mute",
-                              .label = "SOUND ON",
-                              .position = {-1.5f, 0.95f, -0.15f},
-                              .size = {3.6f, 1.1f, 0.2f},
-                              .face = frontend::kBlue,
-                              .labelSize = 0.075f,
-                              .focusOrder = 20,
-                              .parent = &pop->transform()});
-    // The mute button first: a press reaches it before the caption and mix that follow it.
-    page.audioBtn->AddComponent<mute>();
-    auto* muteButton = page.audioBtn->AddComponent<::frontend::SettingButton>();
-    muteButton->kind = ::frontend::SettingButton::Kind::Mute;
-    muteButton->label = "muteLabel";
-    page.MgBtn = Button3D({.name = "MG",
-                           .label = "MORE GAMES",
-                           .position = {1.5f, 0.95f, -0.15f},
-                           .size = {3.6f, 1.1f, 0.2f},
-                           .face = frontend::kOrange,
-                           .labelSize = 0.07f,
-                           .focusOrder = 21,
-                           .parent = &pop->transform()});
-    // The settings row beyond the sound toggle: each button steps its setting and shows it.
-    using Kind = ::frontend::SettingButton::Kind;
-    const std::pair<const char*, Kind> row[] = {
-        {"MusicVol", Kind::Music}, {"SfxVol", Kind::Effects}, {"Fullscreen", Kind::Fullscreen}};
-    int order = 22;
-    float x = -2.1f;
-    for (const auto& [name, kind] : row) {
-        GameObject* button = Button3D({.name = name,
-                                       .label = " ",
-                                       .position = {x, -0.2f, -0.15f},
-                                       .size = {1.9f, 0.8f, 0.2f},
-                                       .face = frontend::kPurple,
-                                       .labelSize = 0.026f,
-                                       .focusOrder = order++,
-                                       .parent = &pop->transform()});
-        auto* setting = button->AddComponent<::frontend::SettingButton>();
-        setting->kind = kind;
-        setting->label = std::string(name) + "Label";
-        x += 2.1f;
-    }
-    // The accessibility choices, a row of their own under the sound settings.
-    const std::pair<const char*, Kind> access[] = {{"ReducedMotion", Kind::ReducedMotion},
-                                                   {"Palette", Kind::Palette},
-                                                   {"TextSize", Kind::TextSize}};
-    x = -2.1f;
-    for (const auto& [name, kind] : access) {
-        GameObject* button = Button3D({.name = name,
-                                       .label = " ",
-                                       .position = {x, -1.0f, -0.15f},
-                                       .size = {1.9f, 0.7f, 0.2f},
-                                       .face = frontend::kBlue,
-                                       .labelSize = 0.024f,
-                                       .focusOrder = order++,
-                                       .parent = &pop->transform()});
-        auto* setting = button->AddComponent<::frontend::SettingButton>();
-        setting->kind = kind;
-        setting->label = std::string(name) + "Label";
-        x += 2.1f;
-    }
-    // The advert consent and the follow strip, small buttons in the title row.
-    Button3D({.name = "Adverts",
-              .label = "ADVERTS",
-              .position = {-2.2f, 1.7f, -0.15f},
-              .size = {1.5f, 0.5f, 0.2f},
-              .face = frontend::kPurple,
-              .labelSize = 0.03f,
-              .focusOrder = order++,
-              .parent = &pop->transform()});
-    Button3D({.name = "Follow",
-              .label = "FOLLOW",
-              .position = {1.75f, 1.7f, -0.15f},
-              .size = {1.3f, 0.5f, 0.2f},
-              .face = frontend::kPurple,
-              .labelSize = 0.03f,
-              .focusOrder = order++,
-              .parent = &pop->transform()});
-    // The keys of the four swipes (besides the arrows): a press waits for the key to bind.
-    const std::pair<const char*, Kind> keys[] = {{"KeyLeft", Kind::SwipeLeft},
-                                                 {"KeyRight", Kind::SwipeRight},
-                                                 {"KeyUp", Kind::SwipeUp},
-                                                 {"KeyDown", Kind::SwipeDown}};
-    x = -2.34f;
-    for (const auto& [name, kind] : keys) {
-        GameObject* button = Button3D({.name = name,
-                                       .label = " ",
-                                       .position = {x, -1.8f, -0.15f},
-                                       .size = {1.45f, 0.6f, 0.2f},
-                                       .face = frontend::kGreen,
-                                       .labelSize = 0.022f,
-                                       .focusOrder = order++,
-                                       .parent = &pop->transform()});
-        auto* setting = button->AddComponent<::frontend::SettingButton>();
-        setting->kind = kind;
-        setting->label = std::string(name) + "Label";
-        x += 1.56f;
-    }
-    Button3D({.name = "sttingClose",
-              .label = "X",
-              .position = {2.85f, 1.85f, -0.15f},
-              .size = {0.7f, 0.7f, 0.2f},
-              .face = frontend::kRed,
-              .labelSize = 0.12f,
-              .focusOrder = 40,
-              .backKey = true,
-              .parent = &pop->transform()});
-    pop->SetActive(false);
-    page.SettingsPop = pop;
-}
-
 void MainButtons(MenuPage& page, bool withMissions) {
     GameObject* play = Button3D({.name = "PlayButton",
                                  .label = "PLAY",
@@ -237,7 +113,8 @@ void MainButtons(MenuPage& page, bool withMissions) {
                                  .size = {3.4f, 1.1f, 0.3f},
                                  .face = frontend::kGreen,
                                  .labelSize = 0.16f,
-                                 .focusOrder = 0});
+                                 .focusOrder = 0,
+                                 .icon = media::Pic::GlyphPlay});
     auto* pulse = play->AddComponent<playButtonScript>();
     pulse->col1 = Color{0.55f, 1.f, 0.55f};
     pulse->scale = true;
@@ -260,21 +137,24 @@ void MainButtons(MenuPage& page, bool withMissions) {
                                             .size = {2.2f, 0.8f, 0.3f},
                                             .face = frontend::kOrange,
                                             .labelSize = 0.06f,
-                                            .focusOrder = order++}));
+                                            .focusOrder = order++,
+                                            .icon = media::Pic::GlyphTrophy}));
     page.allElements.emplace_back(Button3D({.name = "ledd",
                                             .label = "LEADERS",
                                             .position = {4.6f, -2.45f, kButtonPlane},
                                             .size = {2.2f, 0.8f, 0.3f},
                                             .face = frontend::kBlue,
                                             .labelSize = 0.06f,
-                                            .focusOrder = order++}));
+                                            .focusOrder = order++,
+                                            .icon = media::Pic::GlyphRunner}));
     page.allElements.emplace_back(Button3D({.name = "Settings",
                                             .label = "SETTINGS",
                                             .position = {-4.7f, 3.3f, kButtonPlane},
                                             .size = {2.0f, 0.7f, 0.3f},
                                             .face = frontend::kPurple,
                                             .labelSize = 0.055f,
-                                            .focusOrder = order++}));
+                                            .focusOrder = order++,
+                                            .icon = media::Pic::GlyphGear}));
     page.allElements.emplace_back(Button3D({.name = "privacy",
                                             .label = "PRIVACY",
                                             .position = {4.7f, 3.3f, kButtonPlane},
@@ -298,7 +178,7 @@ void BuildMenuScene() {
     page->Player = Treadmill();
     page->title1 = Title();
     MainButtons(*page, engine::Engine::current().scenes().Has("LevelSelection"));
-    SettingsPanel(*page);
+    frontend::SettingsPanel(*page, kButtonPlane);
 
     GameObject* canvas = frontend::PageCanvas("MenuCanvas");
     page->loadImage =
@@ -307,6 +187,12 @@ void BuildMenuScene() {
                           Color{1, 1, 1, 0.9f})
              ->gameObject();
     online::AddProfileWidgets(canvas);
+    // The canvas draws over the panel: its widgets step aside while the settings are open.
+    std::vector<GameObject*> widgets;
+    for (const char* name : {"ProfilePanel", "TimerPanel"})
+        if (engine::Transform* w = canvas->transform().Find(name))
+            widgets.push_back(&w->gameObject());
+    frontend::HideOverSettings(*page, widgets);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
 }

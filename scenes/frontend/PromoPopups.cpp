@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "engine/core/Transform.h"
+#include "engine/interaction/FocusTrap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "frontend/popups/ExitPopHandler.h"
 #include "frontend/popups/FeedBackPopup.h"
 #include "frontend/popups/RatePopHandler.h"
@@ -18,7 +20,9 @@
 #include "promo/SocialBtnsController.h"
 #include "promo/UmpManagerz.h"
 #include "promo/WebViewController.h"
+#include "scenes/frontend/MenuAdvertPage.h"
 #include "scenes/frontend/Widgets.h"
+#include "scenes/media/Pictures.h"
 
 namespace scenes {
 
@@ -33,13 +37,16 @@ using frontend::UiText;
 const Color kBoard{0.16f, 0.22f, 0.40f, 0.97f};
 const Color kShade{0.f, 0.f, 0.f, 0.55f};
 const Color kRed{0.78f, 0.22f, 0.20f, 1.f};
+const Color kStarFace{0.24f, 0.28f, 0.42f, 1.f};
+const Color kEmptyStar{0.12f, 0.14f, 0.22f, 1.f};
 
 // A full-screen root (hidden by its behaviour), a shade that blocks the page under it, and the
-// centred board that slides in.
+// centred board that slides in. Keys and the pad stay inside while it shows.
 GameObject* Root(GameObject* canvas, const std::string& name) {
     GameObject* root = GameObject::Create(name);
     root->transform().SetParent(&canvas->transform(), false);
     root->AddComponent<engine::RectTransform>()->Stretch();
+    root->AddComponent<engine::FocusTrap>();
     engine::Image* shade = UiPanel(root, name + "Shade", {.size = {4000, 4000}}, kShade);
     shade->raycastTarget = true;
     return root;
@@ -69,24 +76,30 @@ std::function<void()> Call(T* behaviour, void (T::*method)()) {
 void RatePopup(GameObject* canvas) {
     GameObject* root = Root(canvas, "RatePopup");
     GameObject* board = Board(root, "RatePopUp", {760, 460});
-    UiText(board, "RateDesc", "Enjoying Lane Rush? Rate it!", {.pos = {0, 150}, .size = {700, 80}},
-           40, frontend::kGold);
+    // Clear of the close button in the corner.
+    UiText(board, "RateDesc", "Enjoying Lane Rush? Rate it!",
+           {.pos = {-20, 150}, .size = {620, 80}}, 38, frontend::kGold);
     auto* rate = root->AddComponent<RatePopHandler>();
     rate->PopUp = board;
     rate->Desc = &board->transform().GetChild(0)->gameObject();
+    // Five star buttons: an empty star each, and the gold star that fills it over it.
     for (int i = 1; i <= 5; ++i) {
         const engine::Vector2 pos{-240.f + 120.f * float(i - 1), 20};
         engine::Ref<RatePopHandler> self;
         self = rate;
-        Button(board, "Star" + std::to_string(i), "*", pos, Color{0.3f, 0.3f, 0.35f, 1}, i,
-               [self, i] {
-                   if (self) self->StarClick(i);
-               },
-               {100, 100});
-        engine::Image* fill = UiPanel(board, "FillStar" + std::to_string(i),
-                                      {.pos = pos, .size = {70, 70}}, frontend::kGold);
-        fill->raycastTarget = false;
-        rate->FillStars.emplace_back(&fill->gameObject());
+        GameObject* star = Button(board, "Star" + std::to_string(i), "", pos, kStarFace, i,
+                                  [self, i] {
+                                      if (self) self->StarClick(i);
+                                  },
+                                  {100, 100});
+        engine::ui::Picture("EmptyStar" + std::to_string(i), star, {0.5f, 0.5f}, {0, 0}, {76, 76},
+                            media::Picture(media::Pic::Star), kEmptyStar)
+            ->GetComponent<engine::Image>()
+            ->raycastTarget = false;
+        GameObject* fill = engine::ui::Picture("FillStar" + std::to_string(i), board, {0.5f, 0.5f},
+                                               pos, {84, 84}, media::Picture(media::Pic::Star));
+        fill->GetComponent<engine::Image>()->raycastTarget = false;
+        rate->FillStars.emplace_back(fill);
     }
     rate->RateBtn = Button(board, "RateBtn", "Rate", {0, -140}, frontend::kGreen, 6,
                            Call(rate, &RatePopHandler::RateClick));
@@ -130,14 +143,14 @@ void CoinsClaimPopup(GameObject* canvas) {
 void UnlockOffer(GameObject* canvas) {
     GameObject* root = Root(canvas, "WatchVideoUnlock");
     GameObject* board = Board(root, "Rewardpopuptypes", {780, 480});
-    UiText(board, "UnlockDesc", "Watch a video to unlock this runner!",
-           {.pos = {0, 170}, .size = {740, 80}}, 36, frontend::kGold);
+    UiText(board, "UnlockDesc", "Unlock this runner for free!",
+           {.pos = {-20, 185}, .size = {640, 60}}, 36, frontend::kGold);
     auto* chooser = board->AddComponent<WatchFinalUnlock>();
     const Color tints[] = {
         {0.9f, 0.4f, 0.3f, 1}, {0.3f, 0.7f, 0.9f, 1}, {0.5f, 0.9f, 0.4f, 1}, {0.9f, 0.8f, 0.3f, 1}};
     for (int i = 0; i < 4; ++i) {
         engine::Image* img = UiPanel(board, "Upgrade_img" + std::to_string(i),
-                                     {.pos = {0, 30}, .size = {200, 200}}, tints[i]);
+                                     {.pos = {0, 25}, .size = {200, 200}}, tints[i]);
         UiText(&img->gameObject(), "Label", "Runner " + std::to_string(i + 1), {.size = {200, 60}},
                30);
         img->gameObject().SetActive(false);
@@ -149,8 +162,8 @@ void UnlockOffer(GameObject* canvas) {
     auto* offer = root->AddComponent<Watchvideoupgradescript>();
     offer->Rewardpopuptypes = board;
     offer->Allclaimsbuttons = buttons;
-    Button(buttons, "WatchUnlockBtn", "Watch & unlock", {0, -170}, frontend::kGreen, 1,
-           Call(offer, &Watchvideoupgradescript::WatchvideoUpgradebuttonfunction), {320, 76});
+    Button(buttons, "WatchUnlockBtn", "Watch a video", {0, -170}, frontend::kGreen, 1,
+           Call(offer, &Watchvideoupgradescript::WatchvideoUpgradebuttonfunction), {380, 76});
     Button(buttons, "UnlockClose", "X", {350, 200}, kRed, 2,
            Call(offer, &Watchvideoupgradescript::Closebuttonfunction), {70, 70});
 }
@@ -224,6 +237,7 @@ void ConsentDialog(GameObject* canvas) {
            Call(consent, &UmpManagerz::ChoosePersonalised), {320, 80});
     Button(board, "ConsentNonPersonalised", "Same for all", {180, -140}, frontend::kOrange, 2,
            Call(consent, &UmpManagerz::ChooseNonPersonalised), {320, 80});
+    dialog->SetActive(false);  // it shows while asking
 }
 
 // The last three children: the toast, the advert overlay's place, the consent dialog's place.
@@ -249,10 +263,17 @@ void Overlays(GameObject* canvas) {
 
 GameObject* BuildFollowStrip() {
     GameObject* canvas = frontend::PageCanvas("FollowCanvas", 820);
-    GameObject* strip = GameObject::Create("SocialBtns");
-    strip->transform().SetParent(&canvas->transform(), false);
-    strip->AddComponent<engine::RectTransform>()->Stretch();
+    // A card of its own over the settings panel: a shade, a board with the service's button and
+    // its reward, and a close button. Hidden until the panel's "Follow" opens it.
+    GameObject* strip = Root(canvas, "SocialBtns");
+    GameObject* board = Board(strip, "FollowBoard", {560, 330});
+    UiText(board, "FollowTitle", "FOLLOW US", {.pos = {-20, 120}, .size = {420, 56}}, 40,
+           frontend::kGold);
+    UiText(board, "FollowDesc", "Earn coins for each page you follow",
+           {.pos = {0, 66}, .size = {530, 40}}, 24);
     auto* follow = strip->AddComponent<SocialBtnsController>();
+    Button(board, "FollowClose", "X", {240, 125}, kRed, 45,
+           Call(follow, &SocialBtnsController::Close), {64, 64});
     constexpr int kFollowCoins = 100;
     follow->FBRewardCoins = follow->YoutubeRewardCoins = follow->TwitterRewardCoins =
         follow->InstagramRewardCoins = kFollowCoins;
@@ -293,11 +314,15 @@ GameObject* BuildFollowStrip() {
     int order = 40;
     for (const Service& s : services) {
         engine::Button* b =
-            UiButton(strip, s.name, s.label,
-                     {.anchor = {0.5f, 0}, .pos = {0, 200}, .size = {300, 80}}, s.face, order++);
+            UiButton(board, s.name, s.label, {.pos = {0, -20}, .size = {320, 84}}, s.face, order++);
         b->onClick.AddListener(Call(follow, s.click));
+        // The reward under the button: a coin and the amount the controller writes.
+        engine::ui::Picture(std::string(s.name) + "Coin", &b->gameObject(), {0.5f, 0.5f},
+                            {-40, -80}, {40, 40}, media::Picture(media::Pic::Coin))
+            ->GetComponent<engine::Image>()
+            ->raycastTarget = false;
         engine::Text* coins = UiText(&b->gameObject(), std::string(s.name) + "Coins", "0",
-                                     {.pos = {0, 60}, .size = {300, 40}}, 26, frontend::kGold);
+                                     {.pos = {30, -80}, .size = {100, 44}}, 32, frontend::kGold);
         follow->*s.button = &b->gameObject();
         follow->*s.coins = &coins->gameObject();
         b->gameObject().SetActive(false);
@@ -314,6 +339,7 @@ void BuildPromoPopups(GameObject* canvas) {
     ExitPanel(canvas);
     DoubleCoinsPrompt(canvas);
     Feedback(canvas);
+    BuildMenuAdvertPage(canvas);
     Overlays(canvas);
 }
 

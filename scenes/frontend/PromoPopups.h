@@ -1,7 +1,7 @@
 // PromoPopups — the promotion popups on the first scene's kept canvas, so they survive every
 // scene load: welcome, rating, share, coins claim, watch-video unlock, exit, double coins,
-// feedback, then the last three children the controller's registry skips (toast, advert overlay,
-// consent).
+// feedback, the menu advert page, then the last three children the controller's registry skips
+// (toast, advert overlay, consent).
 #pragma once
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace scenes {
 void BuildPromoPopups(engine::GameObject* canvas);
 
 // The follow strip (SocialBtnsController) on a kept canvas of its own: it is no popup of the
-// registry. Its root stays active with every button hidden until the settings panel opens it.
+// registry. A small card over the menu's settings panel, hidden until the panel opens it.
 engine::GameObject* BuildFollowStrip();
 
 }  // namespace scenes

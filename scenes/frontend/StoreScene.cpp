@@ -80,14 +80,15 @@ void BuildStoreScene() {
                                  .face = frontend::kRed,
                                  .labelSize = 0.1f,
                                  .focusOrder = 10,
-                                 .backKey = true});
+                                 .backKey = true,
+                                 .icon = media::Pic::GlyphBack});
     back->AddComponent<HomeOnDown>();
 
     frontend::EnsureEventManager();
     GameObject* canvas = frontend::PageCanvas("StoreCanvas");
     engine::Text* coins = frontend::UiText(canvas, "StoreCoins", "",
                                            {.anchor = {1, 1}, .pos = {-30, -20}, .size = {360, 50}},
-                                           32, frontend::kGold);
+                                           frontend::kFontBody, frontend::kGold);
     coins->gameObject().AddComponent<CoinsLabel>()->prefix = "COINS  ";
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/frontend/Widgets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -21,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/EventManager.h"
+#include "frontend/LabelFit.h"
+#include "frontend/PressDip.h"
 
 namespace scenes::frontend {
 
@@ -52,17 +57,99 @@ GameObject* Label3D(const std::string& name, const std::string& text, const Vect
     return obj;
 }
 
+namespace {
+
+Color Shade(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+Color Tint(const Color& c, const Color& to, float t) {
+    return {c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a};
+}
+
+// A pill of `size` (a box between two half-round ends; a disc when it is no wider than high),
+// its depth along z.
+GameObject* Pill(const std::string& name, const Vector3& position, const Vector3& size,
+                 const Color& color, engine::Transform* parent) {
+    GameObject* pill = GameObject::Create(name);
+    pill->transform().SetParent(parent, false);
+    pill->transform().setLocalPosition(position);
+    const auto material = engine::Material::Lit(color);
+    const float h = size.y, straight = std::max(size.x - h, 0.f);
+    const auto part = [&](const char* part, engine::PrimitiveType type, const Vector3& at,
+                          const Vector3& scale) {
+        GameObject* p = GameObject::Create(name + part);
+        p->transform().SetParent(&pill->transform(), false);
+        p->transform().setLocalPosition(at);
+        p->transform().setLocalScale(scale);
+        p->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(type), material);
+        return p;
+    };
+    if (straight > 0.f) part("Body", engine::PrimitiveType::Cube, {0, 0, 0}, {straight, h, size.z});
+    // Cylinders stand along y: a quarter turn about x lays their axis along the depth.
+    const std::array<float, 2> sides{-1.f, 1.f};
+    const int ends = straight > 0.f ? 2 : 1;  // a disc is one end, centred
+    for (int e = 0; e < ends; ++e)
+        part("End", engine::PrimitiveType::Cylinder,
+             {ends == 2 ? sides[static_cast<std::size_t>(e)] * straight * 0.5f : 0.f, 0, 0},
+             {h, size.z * 0.5f, h})
+            ->transform()
+            .setLocalEulerAngles({90, 0, 0});
+    return pill;
+}
+
+// How wide a label may be on a face of width `w` and height `h` (the round ends are padding).
+float LabelRoom(float w, float h) {
+    return std::max(w - h * 0.5f, w * 0.7f);
+}
+
+}  // namespace
+
 GameObject* Button3D(const Button3DDef& def) {
     GameObject* root = GameObject::Create(def.name);
     if (def.parent) root->transform().SetParent(def.parent, false);
     root->transform().setLocalPosition(def.position);
     root->AddComponent<engine::BoxCollider>()->setSize(def.size);
-    Box(def.name + "Face", {0, 0, 0}, def.size, def.face, &root->transform());
-    Box(def.name + "Rim", {0, 0, 0.08f}, def.size + Vector3{0.16f, 0.16f, 0},
-        Color{0.98f, 0.97f, 0.92f}, &root->transform());
-    if (!def.label.empty())
-        Label3D(def.name + "Label", def.label, {0, 0, -def.size.z / 2 - 0.02f}, def.labelSize,
-                Color::White(), &root->transform());
+    const float w = def.size.x, h = def.size.y, d = def.size.z;
+    Pill(def.name + "Lip", {0, -h * 0.09f, d * 0.15f}, def.size, Shade(def.face, 0.6f),
+         &root->transform());
+    GameObject* cap = GameObject::Create(def.name + "Cap");
+    cap->transform().SetParent(&root->transform(), false);
+    Pill(def.name + "Face", {0, 0, 0}, def.size, def.face, &cap->transform());
+    const float bandWidth = w > h ? (w - h) * 0.96f : w * 0.42f;
+    Box(def.name + "Shine", {0, h * 0.34f, -d / 2 - 0.004f}, {bandWidth, h * 0.08f, 0.01f},
+        Tint(def.face, Color::White(), 0.42f), &cap->transform());
+
+    std::vector<engine::Ref<GameObject>> moving{cap};  // what a press sinks
+    // A label of spaces is a caption the page writes later: it keeps its room.
+    const bool labelled = !def.label.empty();
+    const float front = -d / 2 - 0.02f;
+    float labelX = 0.f, room = LabelRoom(w, h);
+    if (def.icon) {
+        const float iconSize = h * 0.62f;
+        // Before a label the icon sits in the left round end, the label centred in what is left.
+        const float iconX = labelled ? -std::max(w - h, 0.f) * 0.5f : 0.f;
+        GameObject* icon = GameObject::Create(def.name + "Icon");
+        icon->transform().SetParent(&root->transform(), false);
+        moving.emplace_back(icon);
+        icon->transform().setLocalPosition({iconX, 0, front});
+        const auto picture = media::Picture(*def.icon);
+        icon->AddComponent<engine::SpriteRenderer>(picture);
+        const float native = picture->worldSize().x;
+        icon->transform().setLocalScale({iconSize / native, iconSize / native, 1});
+        const float left = iconX + iconSize * 0.5f + h * 0.08f, right = w * 0.5f - h * 0.25f;
+        labelX = (left + right) * 0.5f;
+        room = std::max(right - left, 0.f);
+    }
+    if (labelled) {
+        // The label is the root's own child: pages find their captions there.
+        GameObject* label = Label3D(def.name + "Label", def.label, {labelX, 0, front},
+                                    def.labelSize, Color::White(), &root->transform());
+        moving.emplace_back(label);
+        auto* fit = root->AddComponent<::frontend::LabelFit>();
+        fit->Fit(label->GetComponent<engine::TextMesh>(), room);
+    }
+    root->AddComponent<::frontend::PressDip>()->parts = std::move(moving);
     auto* focus = root->AddComponent<engine::Focusable>();
     focus->order = def.focusOrder;
     focus->backKey = def.backKey;
@@ -147,6 +234,32 @@ std::shared_ptr<engine::Sprite> RoundedSprite() {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> ButtonSprite() {
+    // The rounded shape with a button's relief: a lit line under the top edge, a body a little
+    // darker towards the bottom, and a darker lip along the bottom edge.
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        constexpr int kSize = 2 * static_cast<int>(kCornerRadius) + 4;
+        constexpr float r = kCornerRadius;
+        std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
+                const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
+                const float a = std::clamp(0.5f - d, 0.f, 1.f);
+                // Rows run bottom first: py is the height above the bottom edge in pixels.
+                float shade = 0.86f + 0.1f * (py / kSize);
+                if (py < kButtonLip) shade = 0.6f;
+                if (py > kSize - 7.f && py < kSize - 4.f) shade = 1.f;
+                std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(255 * shade);
+                p[3] = static_cast<std::uint8_t>(a * 255);
+            }
+        return engine::Sprite::Create(engine::Texture::FromPixels(kSize, kSize, std::move(rgba)));
+    }();
+    return sprite;
+}
+
 void RoundCorners(engine::Image* image) {
     if (!image) return;
     image->sprite = RoundedSprite();
@@ -193,13 +306,51 @@ engine::Button* UiButton(GameObject* parent, const std::string& name, const std:
     auto* image = obj->AddComponent<engine::Image>();
     image->setColor(face);
     RoundCorners(image);
+    image->sprite = ButtonSprite();
     auto* button = obj->AddComponent<engine::Button>();
-    UiText(obj, name + "Label", label, {.anchor = {0.5f, 0.5f}, .pos = {0, 0}, .size = place.size},
-           static_cast<int>(std::min(place.size.y * 0.5f, 36.f)));
+    // The label centred on the face above the lip.
+    UiText(obj, name + "Label", label,
+           {.anchor = {0.5f, 0.5f}, .pos = {0, kButtonLip * 0.5f}, .size = place.size},
+           static_cast<int>(std::min(place.size.y * 0.5f, static_cast<float>(kFontButton))));
     auto* focus = obj->AddComponent<engine::Focusable>();
     focus->order = focusOrder;
     focus->backKey = backKey;
     return button;
+}
+
+engine::Image* UiIcon(engine::Button* button, media::Pic glyph, bool alone, bool mirror) {
+    if (!button) return nullptr;
+    GameObject& obj = button->gameObject();
+    auto* rt = obj.GetComponent<engine::RectTransform>();
+    if (!rt) return nullptr;
+    const engine::Vector2 size = rt->sizeDelta;
+    const float icon = std::min(size.x, size.y) * 0.5f;
+    GameObject* label = nullptr;
+    for (engine::Transform* c : obj.transform().children())
+        if (c->gameObject().GetComponent<engine::Text>()) label = &c->gameObject();
+    const float x = alone ? 0.f : -size.x * 0.5f + size.y * 0.42f;
+    GameObject* iconObj =
+        UiObject(&obj, obj.name + "Icon",
+                 {.anchor = {0.5f, 0.5f}, .pos = {x, kButtonLip * 0.5f}, .size = {icon, icon}});
+    if (mirror) iconObj->transform().setLocalScale({-1, 1, 1});
+    auto* image = iconObj->AddComponent<engine::Image>(media::Picture(glyph));
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    if (label) {
+        if (alone) {
+            label->SetActive(false);
+        } else if (auto* lrt = label->GetComponent<engine::RectTransform>()) {
+            // The caption centred in the room right of the glyph, its size cut to fit that room
+            // on one line (a bold capital is about 0.8 of the font size wide).
+            const float left = x + icon * 0.5f, room = size.x * 0.5f - left;
+            lrt->sizeDelta = {room, lrt->sizeDelta.y};
+            lrt->setAnchoredPosition({(left + size.x * 0.5f) * 0.5f, kButtonLip * 0.5f});
+            auto* text = label->GetComponent<engine::Text>();
+            const auto chars = static_cast<float>(std::max<std::size_t>(text->text.size(), 1));
+            text->fontSize = std::min(text->fontSize, static_cast<int>(room / (0.8f * chars)));
+        }
+    }
+    return image;
 }
 
 }  // namespace scenes::frontend

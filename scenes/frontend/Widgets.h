@@ -6,16 +6,24 @@
 //     engine::Text* coins = UiText(canvas, "TotalCoins", "0", {.anchor = {1, 1}, .pos = {-30,
 //     -30}});
 //
-// A 3D button is a named root with the box collider the page's ray hits; its face, rim and label
-// are children (scaling the face never stretches the text). Every button also carries a
+// A 3D button is a named root with the box collider the page's ray hits; its look is children
+// (scaling a part never stretches the text). Every page button has the one shape: a pill (a round
+// button when it is as high as it is wide) with a lit band along its top, standing on a darker lip
+// that shows under it; a press sinks the cap (face, band, icon, label) onto the lip. Its label
+// shrinks to stay inside the face and may follow a drawn icon. Every button also carries a
 // Focusable, so keys and the pad walk it in `focusOrder`.
+//
+// Canvas text comes in a few sizes (the type scale, kFont* below): titles, headings, button labels,
+// body text and small print.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "scenes/media/Pictures.h"
 
 namespace engine {
 class Canvas;
@@ -51,6 +59,7 @@ struct Button3DDef {
     int focusOrder = 0;
     bool backKey = false;
     engine::Transform* parent = nullptr;
+    std::optional<media::Pic> icon{};  // a drawn glyph before the label (alone without one)
 };
 engine::GameObject* Button3D(const Button3DDef& def);
 
@@ -74,6 +83,17 @@ engine::Text* UiText(engine::GameObject* parent, const std::string& name, const 
 // stay square: their corners are off the screen anyway, and a fade must fill the corners).
 inline constexpr float kCornerRadius = 18.f;  // screen pixels
 std::shared_ptr<engine::Sprite> RoundedSprite();
+// A canvas button's face: the rounded shape with a lit line under its top edge and a darker lip
+// kButtonLip pixels high along its bottom (pressed, the control's tint darkens it all).
+inline constexpr float kButtonLip = 5.f;
+std::shared_ptr<engine::Sprite> ButtonSprite();
+
+// The canvas type scale (font sizes in pixels): every page picks its texts from these.
+inline constexpr int kFontTitle = 56;
+inline constexpr int kFontHeading = 40;
+inline constexpr int kFontButton = 34;
+inline constexpr int kFontBody = 26;
+inline constexpr int kFontSmall = 18;
 void RoundCorners(engine::Image* image);
 
 // A panel; rounded unless it is as large as the screen.
@@ -86,6 +106,12 @@ engine::Image* UiRing(engine::GameObject* parent, const std::string& name, const
 engine::Button* UiButton(engine::GameObject* parent, const std::string& name,
                          const std::string& label, const UiPlace& place, const engine::Color& face,
                          int focusOrder, bool backKey = false);
+
+// A drawn glyph on a canvas button made by UiButton: before its label, or alone in the middle
+// when the button has no caption of its own (`alone` drops the label). `mirror` flips it (a
+// "next" arrow from the back arrow).
+engine::Image* UiIcon(engine::Button* button, media::Pic glyph, bool alone = false,
+                      bool mirror = false);
 
 }  // namespace scenes::frontend
 

@@ -11,19 +11,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "scenes/media/detail/Glyphs.h"
+#include "scenes/media/detail/PaintShapes.h"
 
 namespace media {
 
 namespace {
 
-using engine::Color;
-constexpr float kPi = std::numbers::pi_v<float>;
+using namespace detail;
 constexpr int kSize = 128;
-
-// Coverage of a shape given its signed distance in pixels (negative inside), one pixel soft.
-float Cover(float d) {
-    return std::clamp(0.5f - d, 0.f, 1.f);
-}
 
 // Paints `painter(x, y)` for x, y in -1..1 (y up) into a kSize square; the painter returns a
 // straight-alpha colour. `px` converts a distance in picture units into pixels.
@@ -43,56 +39,6 @@ std::shared_ptr<engine::Texture> Paint(const Painter& painter) {
             rgba[at + 3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.f, 1.f) * 255.f + 0.5f);
         }
     return engine::Texture::FromPixels(kSize, kSize, std::move(rgba));
-}
-
-// Straight-alpha "over".
-Color Over(const Color& top, const Color& under) {
-    const float a = top.a + under.a * (1.f - top.a);
-    if (a <= 0.f) return Color::Clear();
-    auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1.f - top.a)) / a; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
-}
-
-Color Mix(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
-Color WithAlpha(Color c, float a) {
-    c.a *= a;
-    return c;
-}
-
-float Circle(float x, float y, float cx, float cy, float r) {
-    return std::hypot(x - cx, y - cy) - r;
-}
-
-float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0.f) {
-    const float qx = std::abs(x - cx) - hw + round, qy = std::abs(y - cy) - hh + round;
-    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) -
-           round;
-}
-
-// Distance to the segment a-b.
-float Segment(float x, float y, float ax, float ay, float bx, float by) {
-    const float vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
-    const float t = std::clamp((wx * vx + wy * vy) / (vx * vx + vy * vy), 0.f, 1.f);
-    return std::hypot(wx - vx * t, wy - vy * t);
-}
-
-// Distance to a triangle (negative inside).
-float Triangle(float x, float y, std::array<float, 6> p) {
-    float d = 1e9f;
-    float sign = 1.f;
-    for (int k = 0; k < 3; ++k) {
-        const int n = (k + 1) % 3;
-        d = std::min(d, Segment(x, y, p[2 * k], p[2 * k + 1], p[2 * n], p[2 * n + 1]));
-        const float cross = (p[2 * n] - p[2 * k]) * (y - p[2 * k + 1]) -
-                            (p[2 * n + 1] - p[2 * k + 1]) * (x - p[2 * k]);
-        if (cross < 0) sign = -1.f;
-    }
-    // Inside when all edge crosses agree (counter-clockwise points).
-    return sign > 0 ? -d : d;
 }
 
 // A filled shape with a darker rim and a light highlight on its upper half.
@@ -271,11 +217,13 @@ Painter PainterFor(Pic pic) {
             return PaintPanel;
         case Pic::Star:
             return PaintStar;
+        default:
+            return [pic](float x, float y, float px) { return PaintGlyph(pic, x, y, px); };
     }
     return PaintPanel;
 }
 
-constexpr int kPicCount = static_cast<int>(Pic::Star) + 1;
+constexpr int kPicCount = static_cast<int>(Pic::GlyphRunner) + 1;
 
 }  // namespace
 

@@ -16,6 +16,11 @@
 //   Hand        a pointing fingertip dot with a trail (the tutorial's swipe hint)
 //   Panel       a rounded, softly shaded panel (tinted by the image)
 //   Star        a five-pointed star
+// Glyphs: white line pictures with a faint dark edge, drawn on coloured buttons beside (or
+// instead of) their label:
+//   GlyphPlay  a triangle     GlyphBack   an arrow to the left   GlyphGear   a cog (settings)
+//   GlyphSound a loudspeaker  GlyphMute   a loudspeaker crossed  GlyphBag    a shopping bag
+//   GlyphTrophy a cup         GlyphHome   a house                GlyphRunner a head and shoulders
 #pragma once
 
 #include <memory>
@@ -44,6 +49,15 @@ enum class Pic {
     Hand,
     Panel,
     Star,
+    GlyphPlay,
+    GlyphBack,
+    GlyphGear,
+    GlyphSound,
+    GlyphMute,
+    GlyphBag,
+    GlyphTrophy,
+    GlyphHome,
+    GlyphRunner,
 };
 
 std::shared_ptr<engine::Texture> PictureTexture(Pic pic);

@@ -156,7 +156,8 @@ void BuildLevelSelection() {
                   .face = fe::kRed,
                   .labelSize = 0.05f,
                   .focusOrder = 3,
-                  .parent = &cam->transform()});
+                  .parent = &cam->transform(),
+                  .icon = media::Pic::GlyphHome});
     fe::Button3D({.name = "charSelection",
                   .label = "RUNNERS",
                   .position = {2.6f, 1.35f, 4},
@@ -164,7 +165,8 @@ void BuildLevelSelection() {
                   .face = fe::kBlue,
                   .labelSize = 0.04f,
                   .focusOrder = 4,
-                  .parent = &cam->transform()});
+                  .parent = &cam->transform(),
+                  .icon = media::Pic::GlyphRunner});
     GameObject::Create("LevelSelectionUI")->AddComponent<levelSelectionUI>()->_camera =
         cam->GetComponent<engine::Camera>();
 }

@@ -12,6 +12,7 @@
 #include "frontend/MenuPage.h"
 #include "frontend/RotateAa.h"
 #include "frontend/TweenLoop.h"
+#include "missions/SaveReplayButton.h"
 #include "missions/levelFail.h"
 #include "scenes/PageKit.h"
 #include "scenes/SceneIndex.h"
@@ -97,11 +98,13 @@ void BuildTryAgainScene() {
                    &button->transform());
         return button;
     };
-    GameObject* home = round("home", media::Pic::Home, -4.8f, "Menu");
+    GameObject* home = round("home", media::Pic::Home, -6.4f, "Menu");
     home->GetComponent<engine::Focusable>()->backKey = true;  // Escape and the pad's B go home
-    GameObject* mode = round("Mode", media::Pic::Play, -1.6f, "Game Mode");
-    GameObject* more = round("mg", media::Pic::Star, 1.6f, "More Games");
-    GameObject* share = round("fbSHARE", media::Pic::Video, 4.8f, "Share");
+    GameObject* mode = round("Mode", media::Pic::Play, -3.2f, "Game Mode");
+    GameObject* more = round("mg", media::Pic::Star, 0.f, "More Games");
+    GameObject* share = round("fbSHARE", media::Pic::Video, 3.2f, "Share");
+    GameObject* save = round("saveReplay", media::Pic::Replay, 6.4f, "Save Replay");
+    save->AddComponent<missions::SaveReplayButton>();
 
     // A catch-all behind the page, hidden on arrival.
     GameObject* back = GameObject::Create("BackHitt");
@@ -109,7 +112,7 @@ void BuildTryAgainScene() {
     back->AddComponent<engine::BoxCollider>()->setSize({40, 24, 0.1f});
     page->BackHitt = back;
     page->bg1 = bg;
-    page->allElements = {title, card, rows, chars, missions, replay, home, mode, more, share};
+    page->allElements = {title, card, rows, chars, missions, replay, home, mode, more, share, save};
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

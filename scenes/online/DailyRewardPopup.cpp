@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/interaction/FocusTrap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@ engine::GameObject* BuildDailyRewardPopup(engine::GameObject* parent) {
     GameObject* canvas = GameObject::Create("DailyRewardPopup");
     canvas->transform().SetParent(&parent->transform(), false);
     canvas->AddComponent<engine::RectTransform>()->Stretch();
+    canvas->AddComponent<engine::FocusTrap>();  // keys and the pad stay inside while it shows
     auto* popup = canvas->AddComponent<Dailyrewardscript>();
     frontend::UiPanel(canvas, "DailyRewardShade", {.size = {4000, 4000}},
                       Color(0.02f, 0.03f, 0.07f, 0.75f))

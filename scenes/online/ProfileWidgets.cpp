@@ -10,7 +10,6 @@
 #include "online/avatar/LoadUrlImage.h"
 #include "online/avatar/UploadAvatar.h"
 #include "online/dailyreward/DailyReward.h"
-#include "online/dailyreward/Dailyrewardscript.h"
 #include "online/widgets/dummyscript.h"
 #include "online/widgets/profileData.h"
 #include "online/widgets/timerScript.h"
@@ -33,9 +32,12 @@ void OpenAccountPage() {
 void ProfilePanel(GameObject* canvas) {
     GameObject* panel =
         UiNode(canvas, "ProfilePanel", {.anchor = {0, 0.5f}, .pos = {16, -20}, .size = {390, 130}});
-    panel->AddComponent<engine::Image>()->setColor(kBoard);
     auto* data = panel->AddComponent<profileData>();
+    // The board stands behind the signed-in details only: signed out, the sign-in button stands
+    // alone, as the weekly prize's does on the other side.
     GameObject* signedIn = UiNode(panel, "ProfileSignedIn", {.size = {390, 130}});
+    frontend::RoundCorners(signedIn->AddComponent<engine::Image>());
+    signedIn->GetComponent<engine::Image>()->setColor(kBoard);
     auto* picture = UiPicture(signedIn, "ProfileAvatar",
                               {.anchor = {0, 0.5f}, .pos = {10, 0}, .size = {100, 100}});
     auto* name = UiText(signedIn, "ProfileName", "",
@@ -77,17 +79,15 @@ void TimerPanel(GameObject* canvas) {
         UiNode(canvas, "TimerPanel", {.anchor = {1, 0.5f}, .pos = {-16, -20}, .size = {390, 130}});
     auto* timer = panel->AddComponent<timerScript>();
     GameObject* shown = UiNode(panel, "WeeklyTimer", {.size = {390, 130}});
-    shown->AddComponent<engine::Image>()->setColor(kBoard);
+    frontend::RoundCorners(shown->AddComponent<engine::Image>());
+    shown->GetComponent<engine::Image>()->setColor(kBoard);
     UiText(shown, "WeeklyTitle", "Weekly prize in",
            {.anchor = {0.5f, 1}, .pos = {0, -4}, .size = {370, 30}}, 22, kGold);
-    auto* countdown = UiNode(shown, "Countdown", {.pos = {0, 8}, .size = {380, 36}});
+    // No button opens the daily reward from here: the popup pays on every opening, so it opens
+    // only as the launch popup, once an app run.
+    auto* countdown = UiNode(shown, "Countdown", {.pos = {0, -14}, .size = {380, 36}});
     auto* reward = countdown->AddComponent<DailyReward>();
     reward->TimeLeft = UiText(countdown, "TimeLeft", "...", {.size = {380, 36}}, 24);
-    auto* daily = UiButton(shown, "OpenDailyReward", "Daily Reward",
-                           {.anchor = {0.5f, 0}, .pos = {0, 6}, .size = {220, 40}}, kGreen, 32);
-    daily->onClick.AddListener([] {
-        if (Dailyrewardscript::Obj) Dailyrewardscript::Obj->EnableDailyrewardpopup();
-    });
     auto* login = UiButton(panel, "TimerSignIn", "Sign in for the weekly prize",
                            {.size = {370, 70}}, kBlue, 33);
     login->onClick.AddListener(OpenAccountPage);

@@ -62,7 +62,8 @@ void BuildGameModeScene() {
     page::Button("singlePlayer", "Single Player", {0, 1.6f, 0}, {6.5f, 1.8f, 0.6f},
                  Color{0.20f, 0.70f, 0.30f});
     page::Button("race", "Race", {0, -0.6f, 0}, {6.5f, 1.8f, 0.6f}, Color{0.90f, 0.55f, 0.15f});
-    page::Button("back", "Back", {-6.8f, -3.6f, 0}, {3.2f, 1.3f, 0.6f}, Color{0.80f, 0.25f, 0.22f});
+    page::Button("back", "Back", {-6.8f, -3.6f, 0}, {3.2f, 1.3f, 0.6f}, Color{0.80f, 0.25f, 0.22f},
+                 media::Pic::GlyphBack);
     GameObject::Create("GameModePage")->AddComponent<MultiSetup>();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/interaction/FocusTrap.h"
+#include "engine/interaction/Focusable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -90,6 +92,32 @@ void BuildReadOuts(GameObject* root, Gui_PlayArea& hud) {
     hud.waitText = wait;
 }
 
+// The start popup: a free key for a video, or on without it. Keys and the pad walk its two
+// buttons; the back key is "No thanks".
+template <class Press>
+void BuildStartKeysPop(GameObject* root, Gui_PlayArea& hud, Press press) {
+    GameObject* pop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {600, 360}, kPanel);
+    ui::Label("StartKeysTitle", pop, {0.5f, 1}, {0, -26}, {560, 60}, "FREE KEY!", 50,
+              TextAnchor::UpperCenter, kGold);
+    ui::Picture("StartKeysIcon", pop, {0.5f, 1}, {0, -130}, {110, 110}, media::Picture(Pic::Key),
+                kGold)
+        ->GetComponent<engine::Image>()
+        ->raycastTarget = false;
+    ui::Label("StartKeysDesc", pop, {0.5f, 1}, {0, -196}, {560, 44},
+              "Watch a video, start with a key", 28, TextAnchor::MiddleCenter, kPale);
+    GameObject* watch = PanelButton("rewardKey", pop, {-145, -120}, {270, 76},
+                                    Color{0.75f, 0.25f, 0.7f}, Pic::Video, "Watch", press);
+    GameObject* skip = PanelButton("closeStartPop", pop, {145, -120}, {270, 76},
+                                   Color{0.3f, 0.36f, 0.5f}, Pic::Play, "No thanks", press);
+    watch->AddComponent<engine::Focusable>()->order = 0;
+    auto* back = skip->AddComponent<engine::Focusable>();
+    back->order = 1;
+    back->backKey = true;
+    pop->AddComponent<engine::FocusTrap>();
+    pop->SetActive(false);
+    hud.StartKeysPop = pop;
+}
+
 void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     engine::Ref<Gui_PlayArea> ref = &hud;
     auto press = [ref](const std::string& name) {
@@ -113,9 +141,7 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
     offer->SetActive(false);
     hud.LifesPop = offer;
 
-    GameObject* keysPop = RoundBox("StartKeysPop", root, {0.5f, 0.5f}, {0, 0}, {400, 200}, kPanel);
-    keysPop->SetActive(false);
-    hud.StartKeysPop = keysPop;
+    BuildStartKeysPop(root, hud, press);
 }
 
 void BuildPauseScreen(GameObject* root) {

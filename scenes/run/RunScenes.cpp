@@ -72,21 +72,22 @@ const Color kSky{0.56f, 0.74f, 0.92f};
 engine::RenderSettings* BuildLightAndSky() {
     GameObject* light = Empty("Directional light", nullptr, {0, 50, 0});
     light->transform().setEulerAngles({50, -30, 0});
+    // The day's light (the themes change it as the runner enters them): sky-blue light from
+    // above, a warm bounce from the road below, and a pale rim that lifts the runner off the road.
+    const ::run::track::ThemeLight day;
     auto* sun = light->AddComponent<engine::Light>();
-    sun->color = {1.f, 0.96f, 0.88f};
-    sun->intensity = 1.05f;
+    sun->color = day.sun;
+    sun->intensity = day.sunIntensity;
     // Shadows on the road and what stands on it, out to where the fog begins to close in.
     sun->shadows = true;
     sun->shadowDistance = 100.f;
     sun->shadowReceivers = {-1.f, 40.f};
     GameObject* env = Empty("Environment", nullptr);
     auto* settings = env->AddComponent<engine::RenderSettings>();
-    // Sky-blue light from above, a warm bounce from the road below, and a pale rim that lifts
-    // the runner off the road.
-    settings->ambientLight = {0.44f, 0.47f, 0.55f};
+    settings->ambientLight = day.ambient;
     settings->hemisphere = true;
-    settings->groundAmbient = {0.3f, 0.27f, 0.24f};
-    settings->rimLight = {0.35f, 0.34f, 0.32f};
+    settings->groundAmbient = day.ground;
+    settings->rimLight = day.rim;
     settings->fog = true;
     settings->fogColor = kSky;
     settings->fogStartDistance = 140.f;
@@ -124,7 +125,11 @@ SmoothFollowCs* BuildCamera(const ThemeBook& book, engine::RenderSettings* fog) 
             i == ::run::track::kFlightSegment ? book.flight() : book.theme(i / 2 + 1);
         sky->segmentSky.push_back(style.sky);
         sky->segmentZenith.push_back(style.skyTop);
+        sky->segmentLight.push_back(style.light);
     }
+    sky->startLight = book.theme(1).light;
+    if (GameObject* light = GameObject::Find("Directional light"))
+        sky->sun = light->GetComponent<engine::Light>();
     BuildSkyBackdrop(cam, *camera, *sky);
     // Before the follow: the effects take their shake off the camera before it moves on.
     cam->AddComponent<::run::fx::RunJuice>()->camera = camera;

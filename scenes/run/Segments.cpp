@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "run/Lanes.h"
 #include "run/Layers.h"
+#include "scenes/run/Markings.h"
 #include "scenes/run/SegmentContent.h"
 #include "scenes/run/TrackFeatures.h"
 
@@ -74,6 +75,29 @@ void Floors(GameObject* road, float z0, float length, int pieces,
     }
 }
 
+// A painted line along one edge of the road, against the kerb, broken where a hole reaches it.
+void EdgeLine(GameObject* road, const ThemeStyle& style, float side, float z0, float z1,
+              const std::vector<FloorHole>& holes) {
+    if (!style.edgeLine) return;
+    constexpr float kWidth = 0.3f;
+    const float x = side * (kRoadHalfWidth - kWidth * 0.5f);
+    std::vector<std::pair<float, float>> cuts;
+    for (const FloorHole& h : holes)
+        if (h.x0 < x + kWidth && x - kWidth < h.x1) cuts.push_back({h.z0, h.z1});
+    std::sort(cuts.begin(), cuts.end());
+    float z = z0;
+    const auto lay = [&](float to) {
+        if (to - z > 0.5f)
+            PaintStroke(road, "EdgeLine", {x, 0.012f, (z + to) * 0.5f}, {kWidth, to - z},
+                        style.edgeLine);
+    };
+    for (const auto& [c0, c1] : cuts) {
+        lay(std::min(c0, z1));
+        z = std::max(z, c1);
+    }
+    lay(z1);
+}
+
 // The road group: floors, verges, edges and dashed lane markings between the lanes.
 GameObject* Road(const ThemeStyle& style, GameObject* root, float z0, float length, int floorPieces,
                  const std::vector<FloorHole>& holes, std::vector<engine::MeshRenderer*>& roads,
@@ -90,9 +114,10 @@ GameObject* Road(const ThemeStyle& style, GameObject* root, float z0, float leng
                 return Overlaps(h, z, z + 8.f);
             });
             if (!overHole)
-                Block("Marking", road, {side * ::run::kLaneWidth * 0.5f, 0.01f, z + 4.f},
-                      {0.35f, 0.02f, 8.f}, style.marking);
+                PaintStroke(road, "Marking", {side * ::run::kLaneWidth * 0.5f, 0.01f, z + 4.f},
+                            {0.35f, 8.f}, style.marking);
         }
+        EdgeLine(road, style, side, z0, z0 + length, holes);
     }
     return road;
 }

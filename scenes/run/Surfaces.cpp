@@ -38,6 +38,22 @@ float Noise(float u, float v, int cells, int seed) {
     return a + (b - a) * sy;
 }
 
+// Value noise on a lattice of `cellsU` x `cellsV` cells that wraps at the picture's edge in both
+// directions: a stretched lattice gives fibres and streaks that still tile.
+float StretchedNoise(float u, float v, int cellsU, int cellsV, int seed) {
+    const float x = u * cellsU, y = v * cellsV;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - x0, fy = y - y0;
+    const auto at = [&](int i, int j) {
+        return Hash(((x0 + i) % cellsU + cellsU) % cellsU, ((y0 + j) % cellsV + cellsV) % cellsV,
+                    seed);
+    };
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float a = at(0, 0) + (at(1, 0) - at(0, 0)) * sx;
+    const float b = at(0, 1) + (at(1, 1) - at(0, 1)) * sx;
+    return a + (b - a) * sy;
+}
+
 // Octaves of noise, 0..1.
 float Fractal(float u, float v, int cells, int octaves, int seed) {
     float sum = 0, weight = 0, amp = 1;
@@ -48,9 +64,35 @@ float Fractal(float u, float v, int cells, int octaves, int seed) {
     return sum / weight;
 }
 
+constexpr float kTau = 6.2831853f;
+constexpr int kBoards = 4;  // boards across one tile of the planks
+
+// Wood grain running along u at (u, v): growth lines, bent by slow noise so they wander like a
+// sawn board's, over fine fibres. About 0.7 .. 1.
+float Grain(float u, float v, int seed) {
+    const float bend = StretchedNoise(u, v, 2, 4, seed);
+    const float lines = 0.5f + 0.5f * std::sin(kTau * (10.f * v + 2.5f * bend));
+    const float fibre = StretchedNoise(u, v, 4, 96, seed + 1);
+    return 0.72f + 0.18f * lines * lines * lines + 0.1f * fibre;
+}
+
+// Planks along u: four boards across v with dark seams between them, each board its own tone and
+// one butt joint across it at its own place, so a stack of tiles never lines up its joints.
+float Planks(float u, float v) {
+    const float across = v * kBoards;
+    const int board = std::min(static_cast<int>(across), kBoards - 1);
+    const float inBoard = across - board;
+    const float seam = std::min(inBoard, 1.f - inBoard);
+    if (seam < 0.05f) return 0.5f + 3.f * seam;  // the gap, rounded into the board's edge
+    const float joint = Hash(board, 0, 71);
+    const float toJoint = std::fabs(u - joint);
+    if (std::min(toJoint, 1.f - toJoint) < 0.008f) return 0.55f;
+    const float tone = 0.9f + 0.1f * Hash(board, 1, 73);
+    return tone * Grain(u + joint, v, 75 + board);
+}
+
 // Brightness (about 0.75 .. 1) of a surface at (u, v), both 0..1.
 float Shade(Surface s, float u, float v) {
-    constexpr float kTau = 6.2831853f;
     switch (s) {
         case Surface::Asphalt: {
             const float grain = Hash(static_cast<int>(u * kSize), static_cast<int>(v * kSize), 7);
@@ -78,6 +120,11 @@ float Shade(Surface s, float u, float v) {
             const float slab = Hash(static_cast<int>(gu), static_cast<int>(gv), 51);
             return joint * (0.84f + 0.08f * slab + 0.08f * Fractal(u, v, 8, 2, 53));
         }
+        case Surface::Planks:
+            return Planks(u, v);
+        case Surface::Grain:
+            // Along v: the axis of a cylinder (a log, a post, a barrel's staves).
+            return Grain(v, u, 81);
         case Surface::Water: {
             const float w = Fractal(u, v, 4, 3, 61);
             return 0.85f + 0.15f * (0.5f + 0.5f * std::sin(kTau * (2.f * u + 4.f * w)));
@@ -104,8 +151,8 @@ std::shared_ptr<engine::Texture> Make(Surface s) {
 
 std::shared_ptr<engine::Texture> SurfaceTexture(Surface surface) {
     static const auto textures = [] {
-        std::array<std::shared_ptr<engine::Texture>, 6> all;
-        for (int i = 0; i < 6; ++i)
+        std::array<std::shared_ptr<engine::Texture>, kSurfaceCount> all;
+        for (int i = 0; i < kSurfaceCount; ++i)
             all[static_cast<std::size_t>(i)] = Make(static_cast<Surface>(i));
         return all;
     }();

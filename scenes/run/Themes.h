@@ -17,23 +17,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <string>
 
-#include "scenes/run/Build.h"
+#include "scenes/run/ThemeStyle.h"
 
 namespace scenes::run {
-
-struct ThemeStyle {
-    std::string name;
-    engine::Color sky{0.56f, 0.74f, 0.92f};   // horizon and fog colour while the runner is in it
-    engine::Color skyTop{0.3f, 0.5f, 0.85f};  // the sky's colour over the top of the view
-    MaterialPtr road, verge, marking, edge;
-    // Dress a hazard object (its origin on the road at the lane centre) of the given width.
-    std::function<void(engine::GameObject*hazard, float width)> jumpLook, rollLook;
-    // Props beside the road of one piece (0 or 1) of a segment of length `length`.
-    std::function<void(engine::GameObject* segment, int piece, float length)> decorate;
-};
 
 class ThemeBook {
   public:

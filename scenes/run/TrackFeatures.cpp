@@ -13,6 +13,7 @@
 #include "run/trackobjects/Obstacle.h"
 #include "run/trackobjects/jumpingObject.h"
 #include "scenes/run/SegmentLayout.h"
+#include "scenes/run/Surfaces.h"
 
 namespace scenes::run {
 
@@ -73,7 +74,9 @@ GameObject* BuildCrate(GameObject* parent, Vector3 pos) {
     crate->layer = ::run::kGroundLayer;
     constexpr float kHeight = 4.6f, kDepth = 3.f;
     AddBox(crate, false, {0, kHeight * 0.5f, 0}, {kCrateWidth, kHeight, kDepth});
-    const auto wood = Hazard({0.70f, 0.48f, 0.24f}), frame = Hazard({0.45f, 0.28f, 0.12f});
+    // Boards across each crate's face; the frame is one board wide.
+    const auto wood = Textured(Hazard({0.70f, 0.48f, 0.24f}), Surface::Planks, {1, 1});
+    const auto frame = Textured(Hazard({0.45f, 0.28f, 0.12f}), Surface::Planks, {1, 0.25f});
     const float half = kCrateWidth * 0.25f;
     for (float x : {-half, half})
         for (int level = 0; level < 2; ++level) {
@@ -253,7 +256,8 @@ GameObject* BuildRoamingObstacle(Vector3 pos) {
     AddFrozenBody(roamer);
     auto* behaviour = roamer->AddComponent<Obstacle>();
     behaviour->coinPos = {kLaneX[2], kLaneX[1], kLaneX[0]};
-    const auto wood = Hazard({0.6f, 0.32f, 0.15f}), hoop = Hazard({0.3f, 0.3f, 0.33f});
+    const auto wood = Textured(Hazard({0.6f, 0.32f, 0.15f}), Surface::Grain, {3, 1});
+    const auto hoop = Hazard({0.3f, 0.3f, 0.33f});
     const auto band = Hazard({0.95f, 0.2f, 0.15f});
     GameObject* barrel =
         Shape(PrimitiveType::Cylinder, "Barrel", roamer, {0, 1.1f, 0}, {2.2f, 3.8f, 2.2f}, wood);

@@ -43,6 +43,7 @@ class Attract : public FrontendFixture {
         PlayerPrefs::SetInt("CoinsEarned", 250);
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        LaunchPopupHadItsTurn();
         seconds(2.f);  // the page has come in
         watch = engine::FindObjectOfType<frontend::AttractMode>();
         SaveData::Instance().HighScore = 900;

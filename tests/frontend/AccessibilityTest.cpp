@@ -25,6 +25,7 @@ class AccessibilityRow : public FrontendFixture {
         platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        LaunchPopupHadItsTurn();
         seconds(2.5f);
         tap("Settings");
         seconds(1.2f);

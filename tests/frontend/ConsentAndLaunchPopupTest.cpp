@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "frontend/AttractMode.h"
 #include "frontend/popups/ExitPopHandler.h"
 #include "online/dailyreward/Dailyrewardscript.h"
 #include "progress/GameEnums.h"
@@ -101,6 +102,35 @@ TEST_P(LaunchPopup, OpensFromItsLaunchNumberOnceARun) {
 INSTANTIATE_TEST_SUITE_P(FirstSceneFlow, LaunchPopup,
                          testing::Values(LaunchCase{0, 0, true}, LaunchCase{1, 3, false},
                                          LaunchCase{2, 3, true}, LaunchCase{5, 3, true}));
+
+// Once an app run, whatever the player does with it: a press through its shade leaves nobody on
+// the menu's buttons, an idle menu plays no demo under it, and once it is answered (here by the
+// back key, without claiming) no later arrival at the menu brings it back.
+TEST_F(FirstSceneFlow, TheLaunchPopupHoldsTheMenuAndNeverComesBackInTheSameRun) {
+    laterLaunch();
+    eng.LoadSceneNow(0);
+    ASSERT_TRUE(waitForScene("Menu"));
+    seconds(1.5f);
+    ASSERT_TRUE(popupShown());
+    tap("PlayButton");
+    seconds(1.f);
+    EXPECT_EQ(scene(), "Menu") << "the shade took the press";
+    auto* watch = engine::FindObjectOfType<frontend::AttractMode>();
+    ASSERT_NE(watch, nullptr);
+    seconds(2.f);
+    EXPECT_EQ(watch->idle(), 0.f) << "no demo counts down under the popup";
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(popupShown());
+    const char* pages[] = {"characterSelection", "Menu", "LevelSelection", "Menu"};
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        engine::SceneManager::LoadScene(page);
+        ASSERT_TRUE(waitForScene(page));
+        seconds(2.f);
+        EXPECT_FALSE(popupShown());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Dailyrewardpopup"), 1) << "opened once";
+}
 
 TEST_F(FirstSceneFlow, TheLaunchPopupsVideoPaysOnceAndOnlyWhenWatched) {
     laterLaunch();

@@ -27,6 +27,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "promo/AdManager.h"
 #include "scenes/Scenes.h"
 #include "tests/platform/TempFolder.h"
 
@@ -95,6 +96,11 @@ class FrontendFixture : public ::testing::Test {
         const engine::Vector3 p =
             engine::Camera::main()->WorldToScreenPoint(obj->transform().position());
         return {p.x, p.y};
+    }
+    // The launch popup (the daily reward) had its turn this app run, so it never comes up over the
+    // menu: for tests of the menu's own buttons. Call it once the menu scene has loaded.
+    static void LaunchPopupHadItsTurn() {
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
     }
     // A tap: press on one frame, release on the next.
     void tapAt(engine::Vector2 point) {

@@ -1,10 +1,12 @@
 // The main menu: the tap lock, the settings panel, the play button's hand-over, links, the entry
 // animation and the focus ring walking the buttons.
+#include <optional>
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "frontend/MenuPage.h"
 #include "missions/missionsScript.h"
+#include "promo/AdManager.h"
 #include "scenes/frontend/MenuScene.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
@@ -18,6 +20,9 @@ class Menu : public FrontendFixture {
         platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        // The launch popup had its turn: the menu's own keys are tested here, with no modal
+        // popup over the page.
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
         page = engine::FindObjectOfType<MenuPage>();
     }
     bool panelShown() const { return page->SettingsPop->activeSelf(); }
@@ -124,6 +129,40 @@ TEST_F(Menu, KeysWalkTheButtonsAndEnterPressesTheFocusedOne) {
     key(engine::KeyCode::Escape);  // the panel's close is its back button
     frames(1);
     EXPECT_FALSE(MenuPage::showSettings);
+}
+
+// The profile widgets stand aside while the settings panel shows: no canvas element lies over any
+// of the panel's buttons, and they come back once the panel has faded out.
+TEST_F(Menu, TheProfileWidgetsClearTheSettingsPanelWhileItShows) {
+    const auto widgetsShown = [] {
+        auto* widgets = engine::GameObject::Find("ProfilePanel");
+        return widgets && widgets->activeInHierarchy();
+    };
+    // Any canvas element over the button's screen rectangle (its centre, corners and edges).
+    const auto covered = [](const char* button) {
+        auto* obj = engine::GameObject::Find(button);
+        auto* stop = obj ? obj->GetComponent<engine::Focusable>() : nullptr;
+        const auto rect = stop ? engine::FocusRing::ScreenRectOf(*stop) : std::nullopt;
+        if (!rect) return true;
+        for (float fx : {0.02f, 0.5f, 0.98f})
+            for (float fy : {0.02f, 0.5f, 0.98f})
+                if (engine::UiLayer::current()->TakesPress(
+                        {rect->x + rect->width * fx, rect->y + rect->height * fy}))
+                    return true;
+        return false;
+    };
+    seconds(2.5f);
+    EXPECT_TRUE(widgetsShown());
+    tap("Settings");
+    seconds(1.2f);
+    ASSERT_TRUE(panelShown());
+    EXPECT_FALSE(widgetsShown());
+    for (const char* button : {"mute", "MG", "MusicVol", "Fullscreen", "Adverts", "Follow"})
+        EXPECT_FALSE(covered(button)) << button;
+    tap("Settings");
+    seconds(1.f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(widgetsShown());
 }
 
 }  // namespace

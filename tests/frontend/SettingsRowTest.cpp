@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/interaction/PointerPick.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuBgSound.h"
@@ -16,6 +18,7 @@
 #include "frontend/PlayerSettings.h"
 #include "frontend/SoundManager.h"
 #include "frontend/mute.h"
+#include "promo/AdManager.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
 namespace {
@@ -31,6 +34,9 @@ class SettingsRow : public FrontendFixture {
         PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        // The launch popup had its turn: the menu's own keys are tested here, with no modal
+        // popup over the page.
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
         seconds(2.5f);
         tap("Settings");
         seconds(1.2f);
@@ -138,6 +144,29 @@ TEST_F(SettingsRow, FullscreenFlipsAndIsStoredAndKeysPressTheRowToo) {
     EXPECT_EQ(PlayerSettings::Volume(Setting::Music), 75);
     tap("Fullscreen");
     EXPECT_EQ(PlayerPrefs::GetInt("fullscreen"), 0);
+}
+
+// The open panel: every button is the first thing a press at its middle meets (no other button,
+// and none of the canvas's widgets, which step aside while the panel is open and come back after).
+TEST_F(SettingsRow, EveryButtonOfTheOpenPanelIsWhereItShowsAndTheCanvasWidgetsStepAside) {
+    for (const char* widget : {"ProfilePanel", "TimerPanel"}) {
+        engine::GameObject* w = engine::GameObject::Find(widget);
+        EXPECT_EQ(w, nullptr) << widget << " is showing over the panel";
+    }
+    for (const char* name :
+         {"mute", "MG", "Adverts", "Follow", "MusicVol", "SfxVol", "Fullscreen", "ReducedMotion",
+          "Palette", "TextSize", "KeyLeft", "KeyRight", "KeyUp", "KeyDown", "sttingClose"}) {
+        SCOPED_TRACE(name);
+        const engine::Vector2 at = screenPointOf(name);
+        const auto hit = engine::PickAt(engine::Camera::main(), {at.x, at.y, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject->name, name);
+    }
+    tap("sttingClose");
+    seconds(1.2f);
+    EXPECT_FALSE(MenuPage::showSettings);
+    for (const char* widget : {"ProfilePanel", "TimerPanel"})
+        EXPECT_NE(engine::GameObject::Find(widget), nullptr) << widget << " did not come back";
 }
 
 TEST(PlayerSettingsValues, StoredValuesOutOfRangeAreClampedAndMuteReadsAnyCase) {

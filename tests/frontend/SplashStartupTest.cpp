@@ -2,6 +2,7 @@
 // for the video's end, and the press that skips the video never reaches the menu. (The suite runs
 // headless, where the splash skips itself: these cases start it again on a small test video.)
 #include "frontend/MenuPage.h"
+#include "promo/AdManager.h"
 #include "tests/frontend/SplashTestSupport.h"
 
 namespace {
@@ -21,6 +22,7 @@ class SplashStartup : public FrontendFixture {
 TEST_F(SplashStartup, TheMenuLoadsBehindTheVideoAndWaitsForItsEnd) {
     engine::VideoPlayer* player = bootWithSplash();
     ASSERT_TRUE(waitForScene("Menu", 1.f)) << "the menu loaded while the video plays";
+    LaunchPopupHadItsTurn();
     EXPECT_TRUE(splashShowing());
     EXPECT_TRUE(player->isPlaying());
     auto* menu = engine::FindObjectOfType<MenuPage>();
@@ -41,6 +43,7 @@ TEST_F(SplashStartup, TheMenuLoadsBehindTheVideoAndWaitsForItsEnd) {
 TEST_F(SplashStartup, ThePressThatSkipsTheVideoNeverReachesTheMenu) {
     engine::VideoPlayer* player = bootWithSplash();
     ASSERT_TRUE(waitForScene("Menu", 1.f));
+    LaunchPopupHadItsTurn();
     // Wait until the menu's tap lock would have passed had it started with the scene.
     seconds(1.2f);
     ASSERT_TRUE(splashShowing());
@@ -57,6 +60,8 @@ TEST_F(SplashStartup, ThePressThatSkipsTheVideoNeverReachesTheMenu) {
 TEST_F(SplashStartup, KeysSkipTooAndTheMenuTakesKeysAfterItsLock) {
     engine::VideoPlayer* player = bootWithSplash();
     ASSERT_TRUE(waitForScene("Menu", 1.f));
+    // The launch popup had its turn: the menu takes the keys with no modal popup over it.
+    LaunchPopupHadItsTurn();
     key(engine::KeyCode::Return);  // the pad's A arrives as Enter
     EXPECT_EQ(player->endReason(), engine::VideoPlayer::End::Skipped);
     seconds(1.5f);

@@ -45,9 +45,10 @@ TEST_F(Startup, FirstLaunchCountsOneAcceptsTheWelcomePageThenOpensTheMenu) {
     // The popup registry holds the canvas's popups, not its three overlay pieces.
     std::vector<std::string> popups;
     for (const auto& p : AdManager::instance->Allpopups) popups.push_back(p ? p->name : "");
-    EXPECT_EQ(popups, (std::vector<std::string>{"WelcomePage", "DailyRewardPopup", "RatePopup", "SharePopup",
-                                                "CoinsClaimPopup", "WatchVideoUnlock",
-                                                "ExitInNoNet", "WatchVideoPop", "FeedBackPopup"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{"WelcomePage", "DailyRewardPopup", "RatePopup",
+                                                "SharePopup", "CoinsClaimPopup", "WatchVideoUnlock",
+                                                "ExitInNoNet", "WatchVideoPop", "FeedBackPopup",
+                                                "MenuAdPage"}));
     // The start-up overlay is hidden once the menu is there.
     EXPECT_FALSE(AdManager::instance->Loading->activeSelf());
 }

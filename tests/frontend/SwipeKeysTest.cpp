@@ -11,6 +11,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "frontend/SwipeKeys.h"
+#include "promo/AdManager.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
 namespace {
@@ -27,6 +28,9 @@ class SwipeKeysRow : public FrontendFixture {
         platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
         eng.LoadSceneNow(0);
         EXPECT_TRUE(waitForScene("Menu"));
+        // The launch popup had its turn: the menu's own keys are tested here, with no modal
+        // popup over the page.
+        if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
         seconds(2.5f);
         tap("Settings");
         seconds(1.2f);

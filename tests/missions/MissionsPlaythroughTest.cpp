@@ -34,6 +34,7 @@ class MissionsPlaythrough : public frontendtest::FrontendFixture {
     void EnterLevelPageFromMenu() {
         eng.LoadSceneNow(0);
         ASSERT_TRUE(waitForScene("Menu"));
+        LaunchPopupHadItsTurn();
         seconds(2.5f);  // the menu takes taps once its buttons are in
         tap("Missions");
         ASSERT_TRUE(waitForScene("LevelSelection"));

@@ -13,6 +13,9 @@ platform::Replay Sample() {
     r.scene = "Game_Single_New";
     r.character = "Player3";
     r.frames = 600;
+    r.headless = false;
+    r.screenWidth = 1920;
+    r.screenHeight = 1080;
     r.endCause = "input script";
     r.files["prefs.json"] = "{\"CoinsEarned\": 7}\n";
     r.input =
@@ -30,6 +33,9 @@ TEST(PlatformReplayFile, WritesAndReadsBackEveryField) {
     EXPECT_EQ(back.scene, "Game_Single_New");
     EXPECT_EQ(back.character, "Player3");
     EXPECT_EQ(back.frames, 600u);
+    EXPECT_FALSE(back.headless);
+    EXPECT_EQ(back.screenWidth, 1920);
+    EXPECT_EQ(back.screenHeight, 1080);
     EXPECT_EQ(back.endCause, "input script");
     EXPECT_EQ(back.files, Sample().files);
     EXPECT_EQ(back.input, Sample().input);
@@ -49,6 +55,8 @@ TEST(PlatformReplayFile, RefusesForeignTamperedAndDamagedFiles) {
     badFile.files["../../.bashrc"] = "rm -rf ~";
     badInput.input = "10 jump\n";
     noScene.scene.clear();
+    platform::Replay noScreen = Sample();
+    noScreen.screenWidth = 20000;
     struct Case {
         const char* what;
         std::string text;
@@ -58,7 +66,7 @@ TEST(PlatformReplayFile, RefusesForeignTamperedAndDamagedFiles) {
     const Case cases[] = {
         {"empty", "", "1.2.3", "not a Lane Rush replay"},
         {"an input script", "10 swipe left\n", "1.2.3", "not a Lane Rush replay"},
-        {"another format", replaced("replay 1", "replay 2"), "1.2.3", "replay format (2)"},
+        {"the older format", replaced("replay 2", "replay 1"), "1.2.3", "replay format (1)"},
         {"a changed input line", replaced("10 swipe left", "10 swipe right"), "1.2.3",
          "changed since it was recorded"},
         {"a changed seed", replaced("seed 42", "seed 43"), "1.2.3", "changed since"},
@@ -68,6 +76,7 @@ TEST(PlatformReplayFile, RefusesForeignTamperedAndDamagedFiles) {
         {"a file it may not carry", resigned(badFile), "1.2.3", "not a file it may carry"},
         {"an unknown event", resigned(badInput), "1.2.3", "input is damaged (line 1"},
         {"no scene", resigned(noScene), "1.2.3", "scene: not a name"},
+        {"a screen of no size", resigned(noScreen), "1.2.3", "screen: not a width and a height"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -66,6 +66,52 @@ TEST(GlWarmUp, RunsOnlyForADriverThatCompilesOnFirstUseIntoItsCache) {
     }
 }
 
+// A draw finds its warmed state only when it samples exactly as the warmed picture: the driver
+// compiles apart for each wrap, mip and filter setting and for sides of 2^n pixels or not.
+TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
+    const auto listed = [](WarmProgram program, BlendMode blend, const Texture* t) {
+        const WarmState want{program, blend, WarmSampling::Of(t)};
+        for (const auto& group : GlWarmUp::Groups())
+            for (const WarmState& s : group)
+                if (s == want) return true;
+        return false;
+    };
+    Texture text(368, 75), ground(128, 128), icon(40, 40), sky(1, 128), odd(64, 75);
+    text.mipmaps = false;
+    text.wrapMode = TextureWrapMode::Clamp;
+    sky.wrapMode = TextureWrapMode::Clamp;
+    odd.wrapMode = TextureWrapMode::Clamp;
+    RenderTexture target(64, 64);
+    EXPECT_EQ(WarmSampling::Of(nullptr), WarmSampling::Of(&text)) << "untextured draws as texts";
+    EXPECT_FALSE(WarmSampling::Of(&target).mips) << "render targets have one level";
+    struct Case {
+        WarmProgram program;
+        BlendMode blend;
+        const Texture* texture;
+        bool listed;
+    };
+    const Case cases[] = {
+        {WarmProgram::Overlay, BlendMode::Transparent, nullptr, true},
+        {WarmProgram::Overlay, BlendMode::Transparent, &icon, true},
+        {WarmProgram::Overlay, BlendMode::Transparent, &ground, true},
+        {WarmProgram::Mesh, BlendMode::Opaque, nullptr, true},
+        {WarmProgram::Mesh, BlendMode::Opaque, &ground, true},
+        {WarmProgram::Mesh, BlendMode::Transparent, &sky, true},
+        {WarmProgram::Mesh, BlendMode::Transparent, &text, true},
+        {WarmProgram::Mesh, BlendMode::Additive, &sky, true},
+        {WarmProgram::Mesh, BlendMode::Additive, nullptr, true},
+        {WarmProgram::Mesh, BlendMode::Transparent, &odd, false},  // one side 2^n, one not
+        {WarmProgram::Overlay, BlendMode::Opaque, &target, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listed(c.program, c.blend, c.texture), c.listed)
+            << int(c.program) << " " << int(c.blend) << " " << (c.texture ? c.texture->width() : 0)
+            << "x" << (c.texture ? c.texture->height() : 0);
+    std::size_t n = 0;
+    for (const auto& group : GlWarmUp::Groups()) n += group.size();
+    EXPECT_EQ(n, GlWarmUp::StateCount());
+}
+
 TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
     Engine engine{EngineConfig{.screenWidth = 64, .screenHeight = 64}};
     Renderer& renderer = engine.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
@@ -82,7 +128,7 @@ TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
     warm->Wait();
     EXPECT_TRUE(warm->finished());
     EXPECT_TRUE(warm->idle());
-    EXPECT_EQ(warm->warmed(), static_cast<int>(WarmState::Count)) << "a state failed to draw";
+    EXPECT_EQ(warm->warmed(), static_cast<int>(GlWarmUp::StateCount())) << "a state failed to draw";
     warm.reset();
 
     engine.RunFrame(1.f / 60.f);

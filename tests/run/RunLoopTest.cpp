@@ -250,34 +250,64 @@ TEST_F(RunLoop, ATwentyMinuteAutoplaySessionBanksEveryRun) {
 
 }  // namespace
 
-// The start popup's "rewardKey" goes through the controller's rewarded path: the double-coins kind
-// closes the popup once the video is over, finished or closed early, and only once.
-TEST_F(RunLoop, TheRewardKeyVideoClosesTheStartPopupOnceWhetherFinishedOrNot) {
+// The start popup opens at a keyless player's first run of the app, holding the runner; a
+// finished "rewardKey" video pays one key, once, through the controller's rewarded path (the
+// double-coins kind); an early close pays nothing; either way the popup closes a second later.
+TEST_F(RunLoop, TheStartPopupOffersAKeyOncePerAppRunAndItsVideoPaysOnce) {
     auto* obj = engine::GameObject::Create("AdManager");
     engine::DontDestroyOnLoad(obj);  // as the first scene keeps it
-    obj->AddComponent<AdManager>()->IsMenuLoaded = true;
+    AdManager* ads = obj->AddComponent<AdManager>();
+    ads->IsMenuLoaded = true;
     PlayerPrefs::SetString("IsGotWelcomeGift", "true");
-    for (const bool playedOut : {true, false}) {
-        SCOPED_TRACE(playedOut ? "played out" : "closed early");
-        StartRun(0);
-        Gui_PlayArea::gamePause = true;
-        hud()->StartKeysPop->SetActive(true);
-        hud()->OnButton("rewardKey");
-        ASSERT_EQ(admanager::instance->player()->showing(),
-                  promo::HouseAdvertPlayer::Kind::Rewarded);
-        EXPECT_EQ(AdManager::instance->VideoRewardType, AdManager::RewardType::DoubleCoins);
-        if (playedOut)
-            Seconds(5.2f);
-        else
-            ASSERT_TRUE(admanager::instance->player()->Close());
-        ASSERT_FALSE(admanager::instance->advertShowing());
-        EXPECT_TRUE(hud()->StartKeysPop->activeSelf()) << "closed a second after the video";
-        Seconds(1.1f);
-        EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
-        EXPECT_FALSE(Gui_PlayArea::gamePause);
-        hud()->OnButton("rewardKey");  // no longer paused: nothing
-        EXPECT_FALSE(admanager::instance->advertShowing());
-    }
+
+    StartRun(2);  // keys in hand: no offer, and none spent on it
+    EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+    EXPECT_FALSE(ads->StartKeysOffered);
+
+    StartRun(0);
+    ASSERT_TRUE(hud()->StartKeysPop->activeSelf());
+    EXPECT_TRUE(Gui_PlayArea::gamePause);
+    const float z = runner()->myplayer->transform().position().z;
+    Seconds(1.f);
+    EXPECT_NEAR(runner()->myplayer->transform().position().z, z, 0.05f) << "the runner waits";
+
+    hud()->OnButton("rewardKey");
+    ASSERT_EQ(admanager::instance->player()->showing(), promo::HouseAdvertPlayer::Kind::Rewarded);
+    EXPECT_EQ(ads->VideoRewardType, AdManager::RewardType::DoubleCoins);
+    hud()->OnButton("rewardKey");  // a second press while the video plays asks for nothing more
+    Seconds(5.2f);                 // played to its end
+    ASSERT_FALSE(admanager::instance->advertShowing());
+    EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Keys), 1);
+    EXPECT_EQ(promo::ToastOverlay::Instance()->showing(), "1 key added");
+    EXPECT_TRUE(hud()->StartKeysPop->activeSelf()) << "closed a second after the video";
+    Seconds(1.1f);
+    EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+    EXPECT_FALSE(Gui_PlayArea::gamePause);
+    EXPECT_FALSE(static_cast<bool>(ads->RewardSuccessEvent));
+    Seconds(1.f);
+    EXPECT_GT(runner()->myplayer->transform().position().z, z + 1.f) << "the run goes on";
+    hud()->OnButton("rewardKey");  // the popup is gone: nothing
+    EXPECT_FALSE(admanager::instance->advertShowing());
+    EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Keys), 1);
+
+    // Once per app run: the next keyless run starts at once.
+    StartRun(0);
+    EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+    EXPECT_FALSE(Gui_PlayArea::gamePause);
+
+    // Opened again, the video closed early: no key, the popup still closes.
+    hud()->OpenStartKeysPop();
+    hud()->OnButton("rewardKey");
+    ASSERT_TRUE(admanager::instance->player()->Close());
+    Seconds(1.1f);
+    EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::Keys), 0);
+
+    // "No thanks" closes it at once.
+    hud()->OpenStartKeysPop();
+    hud()->OnButton("closeStartPop");
+    EXPECT_FALSE(hud()->StartKeysPop->activeSelf());
+    EXPECT_FALSE(Gui_PlayArea::gamePause);
 }
 
 // The revive offer and the level page report themselves to the controller.

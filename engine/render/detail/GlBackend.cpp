@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -80,6 +81,15 @@ namespace {
 
 void ApplySampling(const Texture& t, bool hasMips) {
     glstate::ApplySampling(t.filterMode, t.wrapMode, hasMips);
+    // Only textures that ask for it: every other texture keeps the default sampling state the
+    // warm-up prepared. Without the extension the request is dropped (plain trilinear).
+    if (t.anisoLevel > 1 && hasMips &&
+        epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        GLfloat most = 1.f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        std::min(static_cast<GLfloat>(t.anisoLevel), most));
+    }
 }
 
 }  // namespace
@@ -240,11 +250,9 @@ GLuint GlBackend::TextureFor(const Texture* tex) {
         t.life = tex->lifeToken();
     }
     glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, tex->pixels().data());
     // Mipmaps of non-power-of-two textures are fine in GL 3.3; they only cost memory.
     const bool mips = tex->mipmaps;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    glstate::UploadPicture(tex->width(), tex->height(), tex->pixels().data(), mips);
     ApplySampling(*tex, mips);
     t.width = tex->width();
     t.height = tex->height();
@@ -280,7 +288,7 @@ void GlBackend::FinishWarmUp() {
     warmUp_.reset();
 }
 
-void GlBackend::WaitForWarm(WarmState state) {
+void GlBackend::WaitForWarm(const WarmState& state) {
     if (!warmUp_) return;
     warmUp_->WaitFor(state);
     if (warmUp_->finished()) warmUp_.reset();
@@ -401,9 +409,6 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         const int wantBlend = static_cast<int>(b.blend);
         if (wantBlend != blend) {
             blend = wantBlend;
-            WaitForWarm(b.blend == BlendMode::Opaque        ? WarmState::MeshOpaque
-                        : b.blend == BlendMode::Transparent ? WarmState::MeshTransparent
-                                                            : WarmState::MeshAdditive);
             glstate::ApplyMeshBlend(b.blend);
             // Additive effects fade to nothing in fog rather than to the fog colour.
             const Color fc = b.blend == BlendMode::Additive ? Color::Black() : l.fogColor;
@@ -419,6 +424,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
             else
                 glDisable(GL_CULL_FACE);
         }
+        if (warmUp_) WaitForWarm({WarmProgram::Mesh, b.blend, WarmSampling::Of(b.texture)});
         stateTouched_ = false;
         const GLuint tex = TextureFor(b.texture);
         const GlMesh& m = MeshFor(*b.mesh);
@@ -440,7 +446,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-void GlBackend::DrawUi(const UiList& list, float w, float h) {
+void GlBackend::DrawUi(const UiList& list, float w, float h, BlendMode blend) {
     if (list.batches.empty()) return;
     const Programs& p = *programs_;
     glUseProgram(p.ui);
@@ -457,9 +463,8 @@ void GlBackend::DrawUi(const UiList& list, float w, float h) {
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
     for (const UiBatch& b : list.batches) {
+        if (warmUp_) WaitForWarm({WarmProgram::Overlay, blend, WarmSampling::Of(b.texture)});
         stateTouched_ = false;
-        if (b.texture && b.texture->mipmaps && !b.texture->isRenderTarget())
-            WaitForWarm(WarmState::OverlayPicture);
         const GLuint tex = TextureFor(b.texture);
         if (stateTouched_) {
             bound = 0;
@@ -473,13 +478,12 @@ void GlBackend::DrawUi(const UiList& list, float w, float h) {
 
 void GlBackend::DrawOverlay(const UiList& list) {
     if (list.batches.empty()) return;
-    WaitForWarm(WarmState::Overlay);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glViewport(0, 0, frameW_, frameH_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glstate::ApplyOverlayBlend();
-    DrawUi(list, float(frameW_), float(frameH_));
+    DrawUi(list, float(frameW_), float(frameH_), BlendMode::Transparent);
     glDisable(GL_BLEND);
 }
 
@@ -529,7 +533,7 @@ void GlBackend::Blit(const Texture& source, RenderTexture& target) {
     UiList quad;
     quad.AddRect(&source, Rect{0, 0, float(t.width), float(t.height)}, Vector4{0, 0, 1, 1},
                  Vector4{1, 1, 1, 1});
-    DrawUi(quad, float(t.width), float(t.height));
+    DrawUi(quad, float(t.width), float(t.height), BlendMode::Opaque);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glViewport(0, 0, frameW_, frameH_);
 }

@@ -61,11 +61,12 @@ class GlBackend final : public RenderBackend {
     void UseMeshProgram(const MeshProgram& p, const CameraPass& pass, const ShadowPass* shadow);
     // The mesh program's shadowed form for `taps` taps, made on first use; false if it fails.
     bool ShadowedProgram(int taps);
-    void DrawUi(const UiList& list, float w, float h);
+    // The overlay's triangles, blended over the frame (Transparent) or copied (Opaque).
+    void DrawUi(const UiList& list, float w, float h, BlendMode blend);
     void Sweep();
     void FinishWarmUp();
     // Before the first draw of a state: the worker compiling it is nearer done than a new compile.
-    void WaitForWarm(WarmState state);
+    void WaitForWarm(const WarmState& state);
 
     std::unique_ptr<GlSurface> surface_;
     RenderBackendKind kind_;

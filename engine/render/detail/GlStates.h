@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/detail/MipChain.h"
 
 namespace engine::glstate {
 
@@ -68,6 +70,21 @@ inline void ApplySampling(FilterMode filter, TextureWrapMode wrapMode, bool hasM
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// Fills the bound texture with an RGBA8 picture, and with its smaller levels when `mips`: made on
+// the CPU (MipChain.h), since a software driver's own mipmap generation first compiles a blitting
+// program of its own. (GL reads only the levels a picture's size calls for, so those of an earlier,
+// larger picture in the same texture never draw.)
+inline void UploadPicture(int width, int height, const std::uint8_t* rgba, bool mips) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (!mips) return;
+    const auto levels = MakeMipChain(
+        width, height, std::span<const std::uint8_t>(rgba, std::size_t(width) * height * 4));
+    GLint level = 0;
+    for (const MipLevel& m : levels)
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, m.width, m.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, m.rgba.data());
 }
 
 // Front faces wind clockwise (see ClipSpace.h); back faces are the ones culled.

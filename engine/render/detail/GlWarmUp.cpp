@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/render/detail/GlShaders.h"
 #include "engine/render/detail/GlStates.h"
@@ -22,9 +23,6 @@
 namespace engine {
 
 namespace {
-
-using State = WarmState;
-constexpr std::size_t kStateCount = static_cast<std::size_t>(WarmState::Count);
 
 bool SwitchedOn(const char* variable) {
     const char* v = std::getenv(variable);
@@ -57,17 +55,16 @@ struct TinyTarget {
     }
 };
 
-// A picture as Texture makes one by default: bilinear, repeating, mipmapped; 4x4 pixels, so that
-// both sides are powers of two as an icon's are. Leaves the texture bound.
-GLuint MakePictureTexture() {
-    std::array<std::uint8_t, 4 * 4 * 4> pixels;
-    pixels.fill(255);
+// A small picture sampled as `s` says, its sides powers of two or not as `s` asks (4 or 3
+// pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
+GLuint MakeTexture(const WarmSampling& s) {
+    const int w = s.powerOfTwoWidth ? 4 : 3, h = s.powerOfTwoHeight ? 4 : 3;
+    std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 255);
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glstate::ApplySampling(FilterMode::Bilinear, TextureWrapMode::Repeat, true);
+    glstate::UploadPicture(w, h, pixels.data(), s.mips);
+    glstate::ApplySampling(s.filter, s.wrap, s.mips);
     return t;
 }
 
@@ -106,8 +103,9 @@ void DrawMesh(GLuint program, BlendMode blend) {
     glDeleteBuffers(3, buffers);
 }
 
-// One overlay triangle, in the layout and blending of GlBackend::DrawOverlay.
-void DrawOverlay(GLuint program) {
+// One overlay triangle, in the layout and blending of GlBackend::DrawOverlay (Transparent) or of
+// a blit (Opaque).
+void DrawOverlay(GLuint program, BlendMode blend) {
     const std::array<UiVertex, 3> tri{UiVertex{{0, 0}, {0, 0}, {1, 1, 1, 1}},
                                       UiVertex{{0, 8}, {0, 2}, {1, 1, 1, 1}},
                                       UiVertex{{8, 0}, {2, 0}, {1, 1, 1, 1}}};
@@ -119,85 +117,130 @@ void DrawOverlay(GLuint program) {
     glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri.data(), GL_STATIC_DRAW);
     glstate::DescribeUiVertices();
     glUseProgram(program);
-    glstate::ApplyOverlayBlend();
+    if (blend == BlendMode::Opaque)
+        glDisable(GL_BLEND);
+    else
+        glstate::ApplyOverlayBlend();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
 }
 
-using Outcomes = std::array<std::atomic<int>, kStateCount>;
+using Outcome = std::atomic<int>;
 
-// The workers, each drawing its states in the order frames first need them. Three rather than one
-// per state: each worker also compiles its program and vertex layout, and three end about together.
-constexpr std::array<State, 2> kOverlayStates{State::Overlay, State::OverlayPicture};
-constexpr std::array<State, 1> kOpaqueStates{State::MeshOpaque};
-constexpr std::array<State, 2> kBlendedStates{State::MeshTransparent, State::MeshAdditive};
-constexpr std::array<std::span<const State>, 3> kGroups{std::span<const State>(kOverlayStates),
-                                                        std::span<const State>(kOpaqueStates),
-                                                        std::span<const State>(kBlendedStates)};
-static_assert(kGroups.size() == GlWarmUp::kWorkers);
+// The white texture of untextured draws and the pictures of texts (GlStates.h).
+constexpr WarmSampling kPlain{};
+// Ground pictures and square icons of 2^n pixels: Texture's defaults.
+constexpr WarmSampling kPicture{FilterMode::Bilinear, TextureWrapMode::Repeat, true, true, true};
+// Icons of other sizes.
+constexpr WarmSampling kOddPicture{FilterMode::Bilinear, TextureWrapMode::Repeat, true, false,
+                                   false};
+// Clamped mipmapped pictures of 2^n pixels: the sky's gradient, soft discs and sparks.
+constexpr WarmSampling kClampedPicture{FilterMode::Bilinear, TextureWrapMode::Clamp, true, true,
+                                       true};
 
-void Publish(std::atomic<int>& outcome, int value) {
+constexpr WarmState Overlay(WarmSampling s) {
+    return {WarmProgram::Overlay, BlendMode::Transparent, s};
+}
+constexpr WarmState Mesh(BlendMode blend, WarmSampling s) {
+    return {WarmProgram::Mesh, blend, s};
+}
+
+// The workers, each drawing its states in the order frames first need them. A few rather than
+// one per state: each worker also opens a context and compiles its program and vertex layout.
+// The overlay's first, as every scene's first frame draws it; then what the run's first frame
+// draws; the additive effects (sparks, streaks) come a few seconds into a run.
+constexpr WarmState kOverlayStates[]{Overlay(kPlain), Overlay(kOddPicture), Overlay(kPicture)};
+constexpr WarmState kOpaqueStates[]{Mesh(BlendMode::Opaque, kPlain),
+                                    Mesh(BlendMode::Opaque, kPicture)};
+constexpr WarmState kBlendedStates[]{Mesh(BlendMode::Transparent, kClampedPicture),
+                                     Mesh(BlendMode::Transparent, kPlain)};
+constexpr WarmState kEffectStates[]{Mesh(BlendMode::Additive, kClampedPicture),
+                                    Mesh(BlendMode::Additive, kPlain)};
+constexpr std::span<const WarmState> kGroups[]{kOverlayStates, kOpaqueStates, kBlendedStates,
+                                               kEffectStates};
+// The effects' worker gives way to the others and to the main thread (a nice value).
+constexpr int kNice[std::size(kGroups)]{0, 2, 2, 8};
+
+constexpr std::size_t kStateCount = [] {
+    std::size_t n = 0;
+    for (const auto& g : kGroups) n += g.size();
+    return n;
+}();
+
+void Publish(Outcome& outcome, int value) {
     outcome.store(value);
     outcome.notify_all();
 }
 
-BlendMode MeshBlend(State state) {
-    return state == State::MeshOpaque        ? BlendMode::Opaque
-           : state == State::MeshTransparent ? BlendMode::Transparent
-                                             : BlendMode::Additive;
-}
+// A worker's programs, linked at their first state; none when the context is another driver's
+// (whose cache the window's driver does not read).
+class WorkerPrograms {
+  public:
+    explicit WorkerPrograms(const std::string& renderer) {
+        const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        usable_ = mine && renderer == mine;
+    }
+    ~WorkerPrograms() {
+        for (const GLuint p : programs_)
+            if (p) glDeleteProgram(p);
+    }
+    WorkerPrograms(const WorkerPrograms&) = delete;
+    WorkerPrograms& operator=(const WorkerPrograms&) = delete;
 
-// Draws `states` (all overlay or all mesh states) in the current context, publishing each outcome
-// as soon as it is drawn. Draws nothing when the context is another driver's (whose cache the
-// window's driver does not read) or the program does not build.
-void DrawStates(std::span<const State> states, bool overlay, const std::string& renderer,
-                Outcomes& out) {
-    const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::string error;
-    const GLuint program =
-        !mine || renderer != mine ? 0
-        : overlay                 ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
-                  : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
-    if (!program) return;
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    // The program bound, or 0 when it does not build.
+    GLuint Use(WarmProgram program) {
+        GLuint& p = programs_[static_cast<std::size_t>(program)];
+        if (!p && usable_) {
+            std::string error;
+            p = program == WarmProgram::Overlay
+                    ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
+                    : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+            usable_ = p != 0;
+            if (p) {
+                glUseProgram(p);
+                glUniform1i(glGetUniformLocation(p, "uTex"), 0);
+            }
+        }
+        if (p) glUseProgram(p);
+        return p;
+    }
+
+  private:
+    bool usable_ = false;
+    std::array<GLuint, 2> programs_{};
+};
+
+// Draws `states` in the current context, publishing each outcome as soon as it is drawn.
+void DrawStates(std::span<const WarmState> states, const std::string& renderer, Outcome* out) {
+    WorkerPrograms programs(renderer);
     glActiveTexture(GL_TEXTURE0);
     glstate::ApplyWinding();
-    const GLuint white = glstate::MakeWhiteTexture();
-    GLuint picture = 0;
-    {
-        TinyTarget target;
-        for (const State state : states) {
-            if (state == State::OverlayPicture) {
-                if (!picture) picture = MakePictureTexture();
-                glBindTexture(GL_TEXTURE_2D, picture);
-            } else {
-                glBindTexture(GL_TEXTURE_2D, white);
-            }
-            if (overlay)
-                DrawOverlay(program);
-            else
-                DrawMesh(program, MeshBlend(state));
-            glFinish();  // the driver compiles inside the draw; this returns once it is done
-            Publish(out[static_cast<std::size_t>(state)],
-                    glGetError() == GL_NO_ERROR ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
-        }
+    TinyTarget target;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const WarmState& state = states[i];
+        const GLuint program = programs.Use(state.program);
+        if (!program) return;
+        const GLuint texture = MakeTexture(state.sampling);
+        if (state.program == WarmProgram::Overlay)
+            DrawOverlay(program, state.blend);
+        else
+            DrawMesh(program, state.blend);
+        glFinish();  // the driver compiles inside the draw; this returns once it is done
+        glDeleteTextures(1, &texture);
+        Publish(out[i], glGetError() == GL_NO_ERROR ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
     }
-    glDeleteTextures(1, &white);
-    if (picture) glDeleteTextures(1, &picture);
-    glDeleteProgram(program);
 }
 
 // One worker: a context of its own on the warm-up display, its states drawn in it. Every state
 // it leaves undrawn is published as failed, so that nobody waits for it.
-void Work(EGLDisplay d, std::span<const State> states, const std::string& renderer, Outcomes& out) {
-    const bool overlay = states.front() == State::Overlay;
+void Work(EGLDisplay d, std::span<const WarmState> states, int nice, const std::string& renderer,
+          Outcome* out) {
 #ifdef __linux__
-    // The mesh states matter only to scenes with meshes: on a busy machine they give way to the
-    // main thread and the overlay (a thread's nice value is its own on Linux).
-    if (!overlay) (void)setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5);
+    // States that matter later give way to the main thread and the first frame's states (a
+    // thread's nice value is its own on Linux).
+    if (nice) (void)setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), nice);
 #endif
     const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                             3,
@@ -212,14 +255,27 @@ void Work(EGLDisplay d, std::span<const State> states, const std::string& render
                                : EGL_NO_CONTEXT;
     if (ctx != EGL_NO_CONTEXT) {
         if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
-            DrawStates(states, overlay, renderer, out);
+            DrawStates(states, renderer, out);
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(d, ctx);
     }
-    for (const State state : states) {
-        auto& o = out[static_cast<std::size_t>(state)];
-        if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
-    }
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (out[i].load() == GlWarmUp::kRunning) Publish(out[i], GlWarmUp::kFailed);
+}
+
+// Where `state` stands in the groups' order, or kStateCount.
+std::size_t IndexOf(const WarmState& state) {
+    std::size_t i = 0;
+    for (const auto& group : kGroups)
+        for (const WarmState& s : group) {
+            if (s == state) return i;
+            ++i;
+        }
+    return kStateCount;
+}
+
+bool PowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
 }
 
 }  // namespace
@@ -234,6 +290,26 @@ struct GlWarmUp::Display {
     }
 };
 
+WarmSampling WarmSampling::Of(int width, int height, FilterMode filter, TextureWrapMode wrap,
+                              bool mips) {
+    return {filter, wrap, mips, PowerOfTwo(width), PowerOfTwo(height)};
+}
+
+WarmSampling WarmSampling::Of(const Texture* t) {
+    if (!t) return kPlain;
+    // A render target is never mipmapped, whatever its flag says (GlBackend::TargetFor).
+    return Of(t->width(), t->height(), t->filterMode, t->wrapMode,
+              t->mipmaps && !t->isRenderTarget());
+}
+
+std::span<const std::span<const WarmState>> GlWarmUp::Groups() {
+    return kGroups;
+}
+
+std::size_t GlWarmUp::StateCount() {
+    return kStateCount;
+}
+
 bool GlWarmUp::Helps(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos &&
            !SwitchedOn("MESA_SHADER_CACHE_DISABLE") && !SwitchedOn("MESA_GLSL_CACHE_DISABLE");
@@ -243,7 +319,7 @@ bool GlWarmUp::SpareCores() {
     const unsigned cores = std::thread::hardware_concurrency();
     double load = 0;
     if (cores == 0 || ::getloadavg(&load, 1) != 1) return true;  // unknown: assume a quiet machine
-    return load + double(kWorkers) <= double(cores);
+    return load + double(std::size(kGroups)) <= double(cores);
 }
 
 std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
@@ -272,16 +348,19 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
 }
 
 GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display)
-    : display_(std::move(display)) {
-    for (const std::span<const State> states : kGroups) {
+    : display_(std::move(display)), outcome_(std::make_unique<Outcome[]>(kStateCount)) {
+    Outcome* out = outcome_.get();
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        const std::span<const WarmState> states = kGroups[g];
         try {
-            workers_.emplace_back(
-                [d, renderer, states, out = &outcome_] { Work(d, states, renderer, *out); });
+            workers_.emplace_back([d, renderer, states, nice = kNice[g], out] {
+                Work(d, states, nice, renderer, out);
+            });
         } catch (const std::system_error&) {
             // No more threads: these states are compiled at their first draw.
-            for (const State state : states)
-                Publish(outcome_[static_cast<std::size_t>(state)], kFailed);
+            for (std::size_t i = 0; i < states.size(); ++i) Publish(out[i], kFailed);
         }
+        out += states.size();
     }
 }
 
@@ -289,8 +368,8 @@ GlWarmUp::~GlWarmUp() {
     Wait();
 }
 
-void GlWarmUp::WaitFor(WarmState state) {
-    const auto i = static_cast<std::size_t>(state);
+void GlWarmUp::WaitFor(const WarmState& state) {
+    const std::size_t i = IndexOf(state);
     if (i >= kStateCount) return;
     outcome_[i].wait(kRunning);
     if (idle()) JoinAll();
@@ -302,14 +381,14 @@ void GlWarmUp::Wait() {
 }
 
 bool GlWarmUp::idle() const {
-    for (const auto& o : outcome_)
-        if (o.load() == kRunning) return false;
+    for (std::size_t i = 0; i < kStateCount; ++i)
+        if (outcome_[i].load() == kRunning) return false;
     return true;
 }
 
 int GlWarmUp::warmed() const {
     int n = 0;
-    for (const auto& o : outcome_) n += o.load() == kDrawn ? 1 : 0;
+    for (std::size_t i = 0; i < kStateCount; ++i) n += outcome_[i].load() == kDrawn ? 1 : 0;
     return n;
 }
 

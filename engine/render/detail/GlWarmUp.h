@@ -3,49 +3,84 @@
 //
 // A software driver (Mesa's llvmpipe) turns every combination of program, vertex layout, blend,
 // depth and sampling state into machine code the first time a draw uses it: 15 to 50 ms each, all
-// paid inside the first frame that shows a new kind of draw. The run's first frame uses four
-// (opaque and transparent meshes, the overlay with texts and with pictures) against the menu's one
-// or two, and additive effects follow soon after.
+// paid inside the first frame that shows a new kind of draw. The sampling part counts the bound
+// texture's filter, wrap, whether it has mip levels and whether each side is a power of two. The
+// run's first frame uses seven such states (opaque meshes plain and with a ground picture, blended
+// meshes with a clamped picture and with texts, the overlay with texts and with pictures of both
+// kinds of side) against the menu's two, and its effects add two more soon after.
 //
-// Start() opens offscreen contexts of its own on three worker threads (the overlay's states, opaque
-// meshes, blended meshes) and draws one triangle of each state exactly as a frame does (same
-// programs, layouts, formats and state; see GlStates.h). The driver keeps what it compiled in its
-// shader cache, where the window's context finds it on its own first draw of that state instead of
-// compiling again. The workers run while the window opens its scene. Before its first draw of a
-// state the back end waits for that state's worker (WaitFor): the rest of its compile is shorter
-// than compiling it again. Nothing depends on the wait for correctness: a state drawn before its
-// worker is done is compiled twice, that's all.
+// Start() opens offscreen contexts of its own on a few worker threads and draws one triangle of
+// each state of kStates exactly as a frame does (same programs, layouts, formats and state; see
+// GlStates.h). The driver keeps what it compiled in its shader cache, where the window's context
+// finds it on its own first draw of that state instead of compiling again. The workers run while
+// the window opens its scene. Before its first draw of a state the back end waits for that state's
+// worker (WaitFor): the rest of its compile is shorter than compiling it again. Nothing depends on
+// the wait for correctness: a state drawn before its worker is done is compiled twice, and a state
+// not in the list is compiled at its first draw, that's all.
 //
 // Only for drivers that compile on first use and keep a cache: Start() returns null for any
-// other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE). And only
-// with cores to spare: on a machine already busier than its cores the workers' extra work (their
-// contexts, programs, states a scene may never draw) slows the start more than the cache saves, so
-// then each state is compiled at its first draw as without a warm-up.
+// other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE).
+//
+// Adding a state (a new pass, program or kind of texture):
+//   1. If it needs a program the workers do not draw yet, add it to WarmProgram and give it its
+//      sources, vertex layout and fixed state in DrawStates() (GlWarmUp.cpp), through the same
+//      GlStates.h helpers its pass uses, and (if it samples more than one texture) bind the others
+//      as its pass does.
+//   2. Add a WarmState for it to a group of kGroups (GlWarmUp.cpp), or a new group: a group is one
+//      worker, drawing its states in order, so put first what a first frame draws, and give states
+//      of the same program one group (each worker compiles its programs once).
+//   3. Call WaitForWarm with the same WarmState where the pass first draws it (GlBackend.cpp).
+// A state drawn in a way the list does not match exactly is simply not warmed; the probe described
+// in docs/benchmarks.md shows which states a frame compiles.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
-// The states of a frame that the workers compile, in the order each worker draws them: the
-// overlay's first, as every scene's first frame draws it. Meshes and the overlay are warmed with
-// the sampling of texts and untextured draws; the overlay also with a picture's (Texture's
-// defaults: bilinear, repeating, mipmapped, here power-of-two sides as icons have).
-enum class WarmState { Overlay, OverlayPicture, MeshOpaque, MeshTransparent, MeshAdditive, Count };
+// The programs (with their vertex layouts) the frame draws with.
+enum class WarmProgram { Overlay, Mesh };
+
+// How a draw samples its texture, as far as the driver's compiled code depends on it.
+struct WarmSampling {
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    bool mips = false;
+    bool powerOfTwoWidth = false, powerOfTwoHeight = false;
+
+    // The sampling of a texture (null: the white texture of untextured draws, sampled as texts).
+    static WarmSampling Of(const Texture* texture);
+    static WarmSampling Of(int width, int height, FilterMode filter, TextureWrapMode wrap,
+                           bool mips);
+    bool operator==(const WarmSampling&) const = default;
+};
+
+// One compiled drawing state. The overlay blends as Transparent, or draws Opaque (a blit).
+struct WarmState {
+    WarmProgram program = WarmProgram::Overlay;
+    BlendMode blend = BlendMode::Transparent;
+    WarmSampling sampling;
+    bool operator==(const WarmState&) const = default;
+};
 
 // Start's condition on the machine's load (Always: for tests).
 enum class WarmWhen { SpareCores, Always };
 
 class GlWarmUp {
   public:
-    static constexpr int kWorkers = 3;
+    // The states the workers draw, one group per worker (see "Adding a state" above).
+    static std::span<const std::span<const WarmState>> Groups();
+    static std::size_t StateCount();
 
     // For the current context's renderer; null when warming would not help it, the machine has
     // no cores to spare (unless `when` is Always) or no worker context can be made.
@@ -59,8 +94,9 @@ class GlWarmUp {
     GlWarmUp& operator=(const GlWarmUp&) = delete;
 
     // Blocks until `state` is drawn by its worker, or its worker gave it up (the driver's cache
-    // write of what it compiled is queued by then and lands within moments).
-    void WaitFor(WarmState state);
+    // write of what it compiled is queued by then and lands within moments). Returns at once for
+    // a state not in the list.
+    void WaitFor(const WarmState& state);
     // Blocks until every worker has ended, and joins them.
     void Wait();
     // Whether the workers have been joined (after Wait(), or a WaitFor() that found all ended).
@@ -80,8 +116,9 @@ class GlWarmUp {
 
     std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
     std::vector<std::thread> workers_;
-    // Each state's outcome (kRunning until drawn or given up), written only by its worker.
-    std::array<std::atomic<int>, static_cast<std::size_t>(WarmState::Count)> outcome_{};
+    // Each state's outcome (kRunning until drawn or given up), written only by its worker; in the
+    // order of the groups.
+    std::unique_ptr<std::atomic<int>[]> outcome_;
     bool joined_ = false;
 };
 

@@ -49,6 +49,10 @@ TEST(EngineInputScript, EachBadLineSaysWhyAndKeepsNoEvent) {
         {"1 pointer tap 1 2", "line 1: pointer action must be down, move or up"},
         {"1 tilt 0 1", "line 1: tilt needs x y z"},
         {"# header\n\n1 swipe up\n2 jump", "line 4: unknown event 'jump'"},
+        {"1 step", "line 1: step needs the seconds a frame takes (0 to a day)"},
+        {"1 step -0.01", "line 1: step needs the seconds a frame takes (0 to a day)"},
+        {"1 step 1e9", "line 1: step needs the seconds a frame takes (0 to a day)"},
+        {"1 step 0.02 0.03", "line 1: unexpected '0.03' after the event"},
     };
     for (const Case& c : cases) {
         InputScript s;

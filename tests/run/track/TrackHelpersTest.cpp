@@ -1,11 +1,13 @@
 // The track's helper behaviours around a still runner: far segments are taken off behind it, only
-// the coins near it spin, its feet follow its body's lane, and the sky follows the theme under it.
+// the coins near it spin, its feet follow its body's lane, and the sky and the light follow the
+// theme under it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -129,7 +131,7 @@ TEST_F(TrackHelpersTest, TheFeetFollowTheBodysLaneAndKeepTheirHeight) {
     }
 }
 
-TEST_F(TrackHelpersTest, TheSkyEasesTowardTheThemeUnderTheRunner) {
+TEST_F(TrackHelpersTest, TheSkyAndLightEaseTowardTheThemeUnderTheRunner) {
     const StandIn runner = RunnerStandIn({0, 3.5f, 1300});
     const engine::Color start{0.5f, 0.7f, 0.9f}, night{0.05f, 0.05f, 0.15f};
     for (int i = 0; i < 3; ++i) runner.builder->track1.themes.emplace_back(nullptr);
@@ -153,6 +155,19 @@ TEST_F(TrackHelpersTest, TheSkyEasesTowardTheThemeUnderTheRunner) {
     auto* backdrop = GameObject::Create("SkyBackdrop")->AddComponent<engine::MeshRenderer>();
     backdrop->setSharedMaterial(engine::Material::Unlit(startTop));
     sky->backdrop = backdrop;
+    // The light: a day at the start, a dim violet night on the segment under the runner.
+    auto* sun = GameObject::Create("Directional light")->AddComponent<engine::Light>();
+    sky->sun = sun;
+    run::track::ThemeLight day, moon;
+    moon.sun = {0.5f, 0.5f, 1.f};
+    moon.sunIntensity = 0.4f;
+    moon.ambient = {0.2f, 0.1f, 0.4f};
+    moon.ground = {0.3f, 0.05f, 0.3f};
+    moon.rim = {0.1f, 0.8f, 0.9f};
+    sky->startLight = day;
+    sky->segmentLight = {day, day, day, moon};
+    sun->color = day.sun;
+    sun->intensity = day.sunIntensity;
 
     Steps(1);
     const float firstStep = camera->backgroundColor.b;
@@ -164,12 +179,19 @@ TEST_F(TrackHelpersTest, TheSkyEasesTowardTheThemeUnderTheRunner) {
     EXPECT_NEAR(skyCam->backgroundColor.b, night.b, 1e-3f);
     EXPECT_NEAR(backdrop->sharedMaterial()->color.b, nightTop.b, 1e-3f);
     EXPECT_NEAR(sky->zenith().g, nightTop.g, 1e-3f);
+    EXPECT_NEAR(sun->intensity, moon.sunIntensity, 1e-3f);
+    EXPECT_NEAR(sun->color.r, moon.sun.r, 1e-3f);
+    EXPECT_NEAR(fog->ambientLight.b, moon.ambient.b, 1e-3f);
+    EXPECT_NEAR(fog->groundAmbient.g, moon.ground.g, 1e-3f);
+    EXPECT_NEAR(fog->rimLight.g, moon.rim.g, 1e-3f);
 
     // Off every placed segment (or on one taken off the track) the start's sky comes back.
     placed->SetActive(false);
     StepSeconds(8.f);
     EXPECT_NEAR(camera->backgroundColor.b, start.b, 1e-3f);
     EXPECT_NEAR(backdrop->sharedMaterial()->color.b, startTop.b, 1e-3f);
+    EXPECT_NEAR(sun->intensity, day.sunIntensity, 1e-3f);
+    EXPECT_NEAR(fog->ambientLight.r, day.ambient.r, 1e-3f);
 }
 
 }  // namespace
