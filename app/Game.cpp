@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RenderConfig.h"
 #include "app/ReplaySession.h"
 #include "app/UserSettings.h"
 #include "bots/Autoplay.h"
@@ -152,6 +153,7 @@ platform::PreferenceFlusher& InstallEngine(engine::Engine& e, const Options& o,
     e.AddSubsystem<engine::AudioSystem>(o.headless ? engine::AudioOutput::Silent
                                                    : engine::AudioOutput::Device);
     auto& renderer = e.AddSubsystem<engine::Renderer>(render);
+    renderer.SetShadows(ShadowsFromConfig(platform::Application::settings()));
     engine::UiLayer::Install(renderer);
     // The focus ring presses buttons with the pointer, so it goes before the press's ray.
     e.AddSubsystem<engine::FocusRing>();

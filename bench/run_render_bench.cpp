@@ -1,9 +1,9 @@
 // Drawing cost of the run: one whole frame of "Game_Single_New" at top speed (20 s into the run),
 // the autoplay bot playing, drawn by the offscreen GL back end (EGL; Mesa's llvmpipe here, so the
 // figure is CPU time of the engine and the software rasteriser together) at 1280 x 720 and
-// 1920 x 1080, with every effect of the run on (gradient sky, lighting, shadow under the runner,
-// pickup bursts, trail, streaks). Goals: at most 8 ms and 12 ms per frame (real time: the
-// rasteriser draws on threads of its own).
+// 1920 x 1080, with every effect of the run on (gradient sky, lighting, the sun's shadows at the
+// default quality, the soft patch under the runner, pickup bursts, trail, streaks). Goals: at most
+// 8 ms and 12 ms per frame (real time: the rasteriser draws on threads of its own).
 #include <unistd.h>
 
 #include <algorithm>

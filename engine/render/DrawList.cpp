@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -26,60 +27,85 @@ void UiList::AddRect(const Texture* texture, const Rect& r, const Vector4& uv, c
     Add(texture, v, 6);
 }
 
-void DrawCollector::BeginCamera(const CameraView& view) {
+void DrawCollector::BeginCamera(const CameraView& view, const std::array<Vector4, 5>* casters) {
     view_ = view;
+    casterPlanes_ = casters;
     opaque_.clear();
     transparent_.clear();
+    casters_.clear();
+    casterKey_ = 1469598103934665603ull;  // FNV-1a
     scratch_.clear();
 }
 
-bool DrawCollector::Visible(const Bounds& local, const Matrix4& model, float& distance) const {
+DrawCollector::Sphere DrawCollector::BoundingSphere(const Bounds& local, const Matrix4& model) {
     // A bounding sphere of the transformed box: cheap and safe for any rotation and scale.
     const Vector3 centre = Vector3(model * Vector4(local.center(), 1));
     const float sx = glm::length(Vector3(model[0])), sy = glm::length(Vector3(model[1])),
                 sz = glm::length(Vector3(model[2]));
     const Vector3 e = local.extents();
-    const float radius = glm::length(Vector3{e.x * sx, e.y * sy, e.z * sz});
-    for (const Vector4& p : view_.planes)
-        if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
-    distance = glm::length(centre - view_.position);
-    return true;
+    return {centre, glm::length(Vector3{e.x * sx, e.y * sy, e.z * sz})};
+}
+
+std::uint32_t DrawCollector::AddInstance(const Matrix4& model, const Color& color,
+                                         const Vector4& uvST, bool needsNormals) {
+    // Only what the camera draws is shaded; the shadow's depth pass reads the model matrix alone.
+    const glm::mat3 n = needsNormals ? glm::inverseTranspose(glm::mat3(model)) : glm::mat3(0.f);
+    scratch_.push_back({model, Vector4(n[0], 0), Vector4(n[1], 0), Vector4(n[2], 0),
+                        Vector4{color.r, color.g, color.b, color.a}, uvST});
+    return static_cast<std::uint32_t>(scratch_.size() - 1);
 }
 
 void DrawCollector::Push(const Mesh& mesh, const Texture* texture, ShaderKind shader,
-                         BlendMode blend, const Matrix4& model, const Color& color,
-                         const Vector4& uvST, int order, float dist) {
-    const glm::mat3 n = glm::inverseTranspose(glm::mat3(model));
-    scratch_.push_back({model, Vector4(n[0], 0), Vector4(n[1], 0), Vector4(n[2], 0),
-                        Vector4{color.r, color.g, color.b, color.a}, uvST});
-    const auto index = static_cast<std::uint32_t>(scratch_.size() - 1);
+                         BlendMode blend, std::uint32_t instance, int order, float dist) {
     // State key: mesh, then texture, then shader; ids are small, so 28 bits each keep them apart.
     const std::uint64_t key = ((mesh.assetId() & 0xfffffffu) << 36) |
                               ((texture ? texture->assetId() & 0xfffffffu : 0u) << 8) |
                               (static_cast<std::uint64_t>(shader) << 2) |
                               static_cast<std::uint64_t>(blend);
-    const Item item{key, dist, order, index, &mesh, texture, shader, blend};
+    const Item item{key, dist, order, instance, &mesh, texture, shader, blend};
     (blend == BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
 }
 
 void DrawCollector::AddMesh(const Mesh& mesh, const Material& m, const Matrix4& model, int order) {
     if (mesh.triangles().empty()) return;
-    float dist = 0;
-    if (!Visible(mesh.bounds(), model, dist)) return;
+    const Sphere sphere = BoundingSphere(mesh.bounds(), model);
+    const bool seen = Inside(view_.planes, sphere);
     const BlendMode blend =
         m.transparent()
             ? (m.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent)
             : BlendMode::Opaque;
+    const bool casts = casterPlanes_ && blend == BlendMode::Opaque &&
+                       m.shader != ShaderKind::Unlit && m.castShadows &&
+                       Inside(*casterPlanes_, sphere);
+    if (!seen && !casts) return;
     const Vector4 uvST{m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                        m.mainTextureOffset.y};
-    Push(mesh, m.mainTexture.get(), m.shader, blend, model, m.color, uvST, order, dist);
+    const std::uint32_t instance = AddInstance(model, m.color, uvST, seen);
+    if (seen) {
+        const float dist = glm::length(sphere.centre - view_.position);
+        Push(mesh, m.mainTexture.get(), m.shader, blend, instance, order, dist);
+    }
+    // Casters batch by mesh alone: the depth pass draws them all alike.
+    if (!casts) return;
+    casters_.push_back({(mesh.assetId() & 0xfffffffu) << 36, 0.f, 0, instance, &mesh, nullptr,
+                        ShaderKind::Lit, BlendMode::Opaque});
+    // The map changes with what casts and where it stands, to an eighth of a unit.
+    const std::int32_t place[6] = {std::int32_t(mesh.assetId()),
+                                   std::int32_t(mesh.revision()),
+                                   std::int32_t(std::lround(sphere.centre.x * 8)),
+                                   std::int32_t(std::lround(sphere.centre.y * 8)),
+                                   std::int32_t(std::lround(sphere.centre.z * 8)),
+                                   std::int32_t(std::lround(sphere.radius * 8))};
+    MixKey(place, sizeof place);
 }
 
 void DrawCollector::AddQuad(const Texture* texture, const Matrix4& model, const Color& color,
                             const Vector4& uvST, BlendMode blend, int order) {
-    float dist = 0;
-    if (!Visible(quad_->bounds(), model, dist)) return;
-    Push(*quad_, texture, ShaderKind::Unlit, blend, model, color, uvST, order, dist);
+    const Sphere sphere = BoundingSphere(quad_->bounds(), model);
+    if (!Inside(view_.planes, sphere)) return;
+    const float dist = glm::length(sphere.centre - view_.position);
+    Push(*quad_, texture, ShaderKind::Unlit, blend, AddInstance(model, color, uvST, true), order,
+         dist);
 }
 
 void DrawCollector::EmitBatches(std::vector<Item>& items, bool opaque) {
@@ -107,12 +133,24 @@ void DrawCollector::EmitBatches(std::vector<Item>& items, bool opaque) {
     }
 }
 
-void DrawCollector::EndCamera(CameraPass& pass) {
+void DrawCollector::EndCamera(CameraPass& pass, ShadowPass* shadow) {
     pass.firstBatch = static_cast<std::uint32_t>(frame_.batches.size());
     batchFloor_ = frame_.batches.size();
     EmitBatches(opaque_, true);
     EmitBatches(transparent_, false);
     pass.batchCount = static_cast<std::uint32_t>(frame_.batches.size()) - pass.firstBatch;
+    if (!shadow || !casterPlanes_) return;
+    MixKey(&shadow->viewProjection, sizeof shadow->viewProjection);
+    shadow->key = casterKey_;
+    shadow->firstBatch = static_cast<std::uint32_t>(frame_.batches.size());
+    batchFloor_ = frame_.batches.size();
+    EmitBatches(casters_, true);
+    shadow->batchCount = static_cast<std::uint32_t>(frame_.batches.size()) - shadow->firstBatch;
+}
+
+void DrawCollector::MixKey(const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) casterKey_ = (casterKey_ ^ p[i]) * 1099511628211ull;
 }
 
 }  // namespace engine

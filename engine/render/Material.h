@@ -7,6 +7,8 @@
 //
 // A material with alpha below one (or BlendMode::Transparent) is drawn after the opaque objects,
 // far to near, with alpha blending; so fading an opaque object works without changing its mode.
+// Opaque lit materials cast shadows unless `castShadows` is off (ground that nothing lies under
+// need not cast; the sea is drawn with ShaderKind::Water, lit with moving waves and a sun glint).
 // Materials are shared by pointer; MeshRenderer::material() makes a renderer its own copy on first
 // use, so changing it does not change the others.
 #pragma once
@@ -21,7 +23,7 @@
 
 namespace engine {
 
-enum class ShaderKind { Lit, Unlit };
+enum class ShaderKind { Lit, Unlit, Water };
 enum class BlendMode { Opaque, Transparent, Additive };
 
 class Material {
@@ -36,6 +38,7 @@ class Material {
     Vector2 mainTextureScale{1, 1};
     ShaderKind shader = ShaderKind::Lit;
     BlendMode blend = BlendMode::Opaque;
+    bool castShadows = true;
 
     void SetFloat(std::string_view property, float value);
     // 0 for a property never set.

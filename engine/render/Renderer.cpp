@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -126,16 +127,22 @@ void Renderer::OnAfterRoutines(float deltaTime, float) {
     if (layer_) layer_->Update(ScreenSize());
 }
 
-LightingData Renderer::Lighting() const {
-    LightingData l;
+const Light* Renderer::Sun() const {
     for (RenderComponent* c : world_->list(RenderKind::Light))
-        if (c && c->isActiveAndEnabled()) {
-            const auto& light = static_cast<const Light&>(*c);
-            l.direction = glm::normalize(light.transform().forward());
-            l.light = {light.color.r * light.intensity, light.color.g * light.intensity,
-                       light.color.b * light.intensity, 1};
-            break;
-        }
+        if (c && c->isActiveAndEnabled()) return static_cast<const Light*>(c);
+    return nullptr;
+}
+
+LightingData Renderer::Lighting(const Light* sun) const {
+    LightingData l;
+    if (sun) {
+        l.direction = glm::normalize(sun->transform().forward());
+        l.light = {sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                   sun->color.b * sun->intensity, 1};
+    }
+    // Game time (a paused game stills the water), within the minute in which its waves repeat.
+    if (Engine* e = Engine::currentOrNull())
+        l.time = static_cast<float>(std::fmod(e->time().time, double(kWaveLoopSeconds)));
     for (RenderComponent* c : world_->list(RenderKind::Settings))
         if (c && c->isActiveAndEnabled()) {
             const auto& s = static_cast<const RenderSettings&>(*c);
@@ -152,6 +159,38 @@ LightingData Renderer::Lighting() const {
     return l;
 }
 
+std::optional<ShadowBox> Renderer::FitShadow(const Light* sun, const Camera* camera) {
+    if (!shadows_.enabled || !sun || !sun->shadows || !camera || sun->shadowStrength <= 0.f)
+        return std::nullopt;
+    ShadowFitInput in;
+    in.position = camera->transform().position();
+    in.rotation = camera->transform().rotation();
+    in.fieldOfView = camera->fieldOfView;
+    in.aspect = camera->aspect();
+    in.nearPlane = camera->nearClipPlane;
+    in.orthographic = camera->orthographic;
+    in.orthographicSize = camera->orthographicSize;
+    in.distance = std::min(sun->shadowDistance, camera->farClipPlane);
+    in.lowest = sun->shadowReceivers.x;
+    in.highest = sun->shadowReceivers.y;
+    in.lightDirection = sun->transform().forward();
+    in.mapSize = shadows_.mapSize();
+    std::optional<ShadowBox> box = shadowFit_.Fit(in);
+    if (!box) return box;
+    ShadowPass& s = frame_.shadow;
+    s.active = true;
+    s.viewProjection = box->viewProjection;
+    s.toMap = box->toMap;
+    s.mapWidth = box->mapWidth;
+    s.mapHeight = box->mapHeight;
+    s.taps = shadows_.taps();
+    s.strength = std::min(sun->shadowStrength, 1.f);
+    s.texel = box->texel;
+    s.fadeStart = 0.8f * in.distance;
+    s.fadeEnd = in.distance;
+    return box;
+}
+
 void Renderer::BuildScene() {
     cameras_.clear();
     world_->ForEach<Camera>(RenderKind::Camera, [this](Camera& c) {
@@ -159,7 +198,14 @@ void Renderer::BuildScene() {
     });
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const LightingData lighting = Lighting();
+    const Light* sun = Sun();
+    const LightingData lighting = Lighting(sun);
+    // The shadow follows the main camera; the others (a sky backdrop, a picture in a picture)
+    // draw without it.
+    Camera* shadowCamera = Camera::main();
+    if (std::find(cameras_.begin(), cameras_.end(), shadowCamera) == cameras_.end())
+        shadowCamera = nullptr;
+    const std::optional<ShadowBox> shadow = FitShadow(sun, shadowCamera);
     const auto& drawables = world_->list(RenderKind::Drawable);
     const auto& animated = world_->list(RenderKind::Animated);
     for (Camera* cam : cameras_) {
@@ -171,7 +217,8 @@ void Renderer::BuildScene() {
         pass.projection = cam->projectionMatrix();
         view.viewProjection = pass.projection * pass.view;
         view.planes = FrustumPlanes(view.viewProjection);
-        collector_->BeginCamera(view);
+        const bool shadowed = shadow && cam == shadowCamera;
+        collector_->BeginCamera(view, shadowed ? &shadow->casterPlanes : nullptr);
         const std::uint32_t mask = cam->cullingMask;
         for (const auto* list : {&drawables, &animated})
             for (RenderComponent* c : *list) {
@@ -186,7 +233,8 @@ void Renderer::BuildScene() {
         pass.viewport = cam->pixelRect();
         pass.target = cam->targetTexture.get();
         pass.lighting = lighting;
-        collector_->EndCamera(pass);
+        pass.shadowed = shadowed;
+        collector_->EndCamera(pass, shadowed ? &frame_.shadow : nullptr);
         frame_.passes.push_back(pass);
     }
 }
@@ -205,6 +253,7 @@ void Renderer::OnRender() {
     stats_.cameras = frame_.passes.size();
     stats_.batches = frame_.batches.size();
     stats_.instances = frame_.instances.size();
+    stats_.shadowBatches = frame_.shadow.active ? frame_.shadow.batchCount : 0;
     stats_.canvasVertices = frame_.canvas.vertices.size();
 }
 

@@ -16,6 +16,11 @@
 // pointer and typed text; in the render phase it draws each enabled camera (by depth) and then the
 // layer's canvas triangles; after the behaviours' OnGUI it draws the layer's GUI, takes a
 // requested screenshot and presents. (ScreenLayer.h lists the calls the layer receives.)
+//
+// Shadows: when the scene's first light has `shadows` on and SetShadows() allows them, the frame
+// starts with the light's depth map, fitted to the main camera's view (ShadowFit.h), and the main
+// camera's pass darkens what the map says lies in shadow. The player's switch and quality come
+// from the game's configuration (ShadowSettings.h); they are on at medium by default.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +33,12 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/ShadowSettings.h"
 
 namespace engine {
 
+class Light;
 class TextCache;
 
 class Renderer final : public Subsystem {
@@ -66,8 +74,12 @@ class Renderer final : public Subsystem {
     void SetScreenLayer(std::unique_ptr<ScreenLayer> layer) { layer_ = std::move(layer); }
     ScreenLayer* screenLayer() const { return layer_.get(); }
 
+    void SetShadows(const ShadowSettings& s) { shadows_ = s; }
+    const ShadowSettings& shadows() const { return shadows_; }
+
     struct Stats {
         std::size_t cameras = 0, batches = 0, instances = 0, canvasVertices = 0, guiVertices = 0;
+        std::size_t shadowBatches = 0;  // of the shadow map (0: no shadow drawn)
     };
     const Stats& stats() const { return stats_; }
 
@@ -79,7 +91,10 @@ class Renderer final : public Subsystem {
   private:
     Vector2 ScreenSize() const;
     void BuildScene();
-    LightingData Lighting() const;
+    const Light* Sun() const;
+    LightingData Lighting(const Light* sun) const;
+    // The light's box for this frame's shadow, when one is drawn for `camera`.
+    std::optional<ShadowBox> FitShadow(const Light* sun, const Camera* camera);
     void TakeScreenshot();
 
     std::shared_ptr<RenderWorld> world_ = std::make_shared<RenderWorld>();
@@ -91,6 +106,8 @@ class Renderer final : public Subsystem {
     std::unique_ptr<DrawCollector> collector_;
     std::vector<Camera*> cameras_;
     std::unique_ptr<ScreenLayer> layer_;
+    ShadowSettings shadows_;
+    ShadowFit shadowFit_;
     Stats stats_;
     std::string screenshotPath_;
     std::uint64_t screenshotFrame_ = 0;

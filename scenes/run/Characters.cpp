@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "race/Opponent.h"
 #include "run/Layers.h"
 #include "run/PoseDriver.h"
@@ -489,6 +490,11 @@ GameObject* BuildCharacter(int number) {
     pose->figure = figure;
     pose->baseHeight = AboveRoad(kFigureCentre);
     BuildFigure(figure, *pose, look);
+    // The runner's shadow is its soft patch on the road (run/fx/BlobShadow): a figure that moves
+    // every frame would have the sun's shadow map drawn anew every frame, which costs a software
+    // renderer far more than the whole shadow.
+    for (auto* r : figure->GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->sharedMaterial()) r->sharedMaterial()->castShadows = false;
     Empty("AJ", body, {0, AboveRoad(1.4f), 0});
     GameObject* rocket = BuildRocket(body);
     GameObject* arrow = BuildArrow(body);

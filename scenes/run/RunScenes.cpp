@@ -78,6 +78,10 @@ engine::RenderSettings* BuildLightAndSky() {
     auto* sun = light->AddComponent<engine::Light>();
     sun->color = day.sun;
     sun->intensity = day.sunIntensity;
+    // Shadows on the road and what stands on it, out to where the fog begins to close in.
+    sun->shadows = true;
+    sun->shadowDistance = 100.f;
+    sun->shadowReceivers = {-1.f, 40.f};
     GameObject* env = Empty("Environment", nullptr);
     auto* settings = env->AddComponent<engine::RenderSettings>();
     settings->ambientLight = day.ambient;
@@ -231,9 +235,21 @@ struct Common {
     LoopTrackCs* builder = nullptr;
 };
 
+// The ground lies under everything on it: it takes shadows but casts none (which also spares the
+// shadow map the whole width of the road). The beach's sea is drawn as water.
+void PrepareGroundForLight(const ThemeBook& book) {
+    for (int number = 1; number <= 10; ++number) {
+        const ThemeStyle& t = number <= 9 ? book.theme(number) : book.flight();
+        for (const MaterialPtr& m : {t.road, t.verge, t.marking})
+            if (m) m->castShadows = false;
+    }
+    book.theme(5).verge->shader = engine::ShaderKind::Water;
+}
+
 LoopTrackCs* BuildCommon(Common& common, bool tutorial) {
     ::run::SetRunCollisionMatrix();
     common.fog = BuildLightAndSky();
+    PrepareGroundForLight(common.book);
     // The sea beside the beach road ripples past.
     common.fog->gameObject().AddComponent<::run::track::TextureDrift>()->drifts.push_back(
         {common.book.theme(5).verge, {0.03f, 0.08f}});

@@ -12,6 +12,8 @@
 #include "engine/render/detail/GlStates.h"
 #include "engine/render/detail/GlWarmUp.h"
 
+#include <string>
+
 namespace engine {
 
 struct GlBackend::GlMesh {
@@ -28,10 +30,50 @@ struct GlBackend::GlTex {
     std::shared_ptr<bool> life;
 };
 
-struct GlBackend::Programs {
-    GLuint mesh = 0, ui = 0;
+// A form of the mesh program and where its uniforms are.
+struct MeshProgram {
+    GLuint id = 0;
     GLint viewProj = -1, cameraPos = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogMode = -1, fogColor = -1, fogParams = -1, meshTex = -1, groundAmbient = -1, rim = -1;
+          fogMode = -1, fogColor = -1, fogParams = -1, groundAmbient = -1, rim = -1, time = -1;
+    GLint shadowToMap = -1, shadowOffset = -1, shadowParams = -1,
+          shadowStrength = -1;  // the shadowed form's
+
+    bool Build(const char* vs, const char* fs, std::string& error) {
+        id = glstate::LinkProgram(vs, fs, error);
+        if (!id) return false;
+        const auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
+        viewProj = at("uViewProj");
+        cameraPos = at("uCameraPos");
+        lit = at("uLit");
+        lightDir = at("uLightDir");
+        lightColor = at("uLightColor");
+        ambient = at("uAmbient");
+        groundAmbient = at("uGroundAmbient");
+        rim = at("uRim");
+        fogMode = at("uFogMode");
+        fogColor = at("uFogColor");
+        fogParams = at("uFogParams");
+        time = at("uTime");
+        shadowToMap = at("uShadowToMap");
+        shadowOffset = at("uShadowOffset");
+        shadowParams = at("uShadowParams");
+        shadowStrength = at("uShadowStrength");
+        glUseProgram(id);
+        glUniform1i(at("uTex"), 0);
+        glUniform1i(at("uShadowMap"), 1);  // -1 in the plain form: ignored
+        return true;
+    }
+    void Release() {
+        if (id) glDeleteProgram(id);
+        id = 0;
+    }
+};
+
+struct GlBackend::Programs {
+    MeshProgram mesh;
+    MeshProgram shadowed;  // made for the taps first asked for, again when they change
+    int shadowedTaps = 0;
+    GLuint ui = 0;
     GLint uiProj = -1, uiTex = -1;
 };
 
@@ -74,26 +116,12 @@ GlBackend::GlBackend(std::unique_ptr<GlSurface> surface, RenderBackendKind kind)
 
 bool GlBackend::Init(std::string& error) {
     Programs& p = *programs_;
-    p.mesh = glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
-    if (!p.mesh) return false;
+    if (!p.mesh.Build(glsl::kMeshVertex, glsl::kMeshFragment, error)) return false;
     p.ui = glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
     if (!p.ui) return false;
-    p.viewProj = glGetUniformLocation(p.mesh, "uViewProj");
-    p.cameraPos = glGetUniformLocation(p.mesh, "uCameraPos");
-    p.lit = glGetUniformLocation(p.mesh, "uLit");
-    p.lightDir = glGetUniformLocation(p.mesh, "uLightDir");
-    p.lightColor = glGetUniformLocation(p.mesh, "uLightColor");
-    p.ambient = glGetUniformLocation(p.mesh, "uAmbient");
-    p.groundAmbient = glGetUniformLocation(p.mesh, "uGroundAmbient");
-    p.rim = glGetUniformLocation(p.mesh, "uRim");
-    p.fogMode = glGetUniformLocation(p.mesh, "uFogMode");
-    p.fogColor = glGetUniformLocation(p.mesh, "uFogColor");
-    p.fogParams = glGetUniformLocation(p.mesh, "uFogParams");
-    p.meshTex = glGetUniformLocation(p.mesh, "uTex");
+    if (!shadowMap_.Init(error)) return false;
     p.uiProj = glGetUniformLocation(p.ui, "uProj");
     p.uiTex = glGetUniformLocation(p.ui, "uTex");
-    glUseProgram(p.mesh);
-    glUniform1i(p.meshTex, 0);
     glUseProgram(p.ui);
     glUniform1i(p.uiTex, 0);
 
@@ -143,8 +171,10 @@ GlBackend::~GlBackend() {
     if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
     if (frameColor_) glDeleteRenderbuffers(1, &frameColor_);
     if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
-    glDeleteProgram(programs_->mesh);
+    programs_->mesh.Release();
+    programs_->shadowed.Release();
     glDeleteProgram(programs_->ui);
+    shadowMap_.Release();
 }
 
 std::string GlBackend::description() const {
@@ -284,12 +314,65 @@ void GlBackend::DrawScene(const FrameData& frame) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), frame.instances.data());
     }
+    shadowReady_ = frame.shadow.active && ShadowedProgram(frame.shadow.taps);
+    if (shadowReady_) {
+        shadowMap_.Draw(frame, frame.shadow, instanceVbo_, [this](const Mesh& mesh) {
+            const GlMesh& m = MeshFor(mesh);
+            return GlShadowMap::MeshArrays{m.vao, m.indexCount};
+        });
+    }
     for (const CameraPass& pass : frame.passes) DrawPass(frame, pass);
     glBindVertexArray(0);
 }
 
+bool GlBackend::ShadowedProgram(int taps) {
+    Programs& p = *programs_;
+    if (p.shadowed.id && p.shadowedTaps == taps) return true;
+    if (shadowFailed_ == taps) return false;
+    p.shadowed.Release();
+    const std::string define = "#define SHADOW_TAPS " + std::to_string(taps) + "\n";
+    const std::string vs = glsl::WithDefine(glsl::kMeshVertex, define);
+    const std::string fs = glsl::WithDefine(glsl::kMeshFragment, define);
+    std::string error;
+    if (!p.shadowed.Build(vs.c_str(), fs.c_str(), error)) {
+        // Drawn without shadows from here on; said once, not every frame.
+        Debug::LogError("GL: no shadows (", error, ")");
+        shadowFailed_ = taps;
+        return false;
+    }
+    p.shadowedTaps = taps;
+    return true;
+}
+
+void GlBackend::UseMeshProgram(const MeshProgram& p, const CameraPass& pass,
+                               const ShadowPass* shadow) {
+    glUseProgram(p.id);
+    const Matrix4 vp = pass.projection * pass.view;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
+    glUniform3f(p.cameraPos, pass.position.x, pass.position.y, pass.position.z);
+    const LightingData& l = pass.lighting;
+    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
+    glUniform3f(p.lightColor, l.light.r, l.light.g, l.light.b);
+    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform3f(p.groundAmbient, l.groundAmbient.r, l.groundAmbient.g, l.groundAmbient.b);
+    glUniform3f(p.rim, l.rim.r, l.rim.g, l.rim.b);
+    glUniform1i(p.fogMode, l.fogMode);
+    glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
+    glUniform1f(p.time, l.time);
+    if (shadow) {
+        glUniformMatrix4fv(p.shadowToMap, 1, GL_FALSE, &shadowMap_.toMap()[0][0]);
+        glUniform1f(p.shadowOffset, 1.5f * shadow->texel);
+        glUniform4f(p.shadowParams, 1.f / float(shadow->mapWidth), 1.f / float(shadow->mapHeight),
+                    shadow->fadeStart, shadow->fadeEnd);
+        glUniform1f(p.shadowStrength, shadow->strength);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glstate::ApplyMeshDepth();
+}
+
 void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
-    const Programs& p = *programs_;
     if (pass.target) {
         const GlTex& t = TargetFor(*pass.target);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -312,20 +395,10 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     glDisable(GL_SCISSOR_TEST);
     if (pass.batchCount == 0) return;
 
-    glUseProgram(p.mesh);
-    const Matrix4 vp = pass.projection * pass.view;
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
-    glUniform3f(p.cameraPos, pass.position.x, pass.position.y, pass.position.z);
+    const bool shadowed = pass.shadowed && shadowReady_;
+    const MeshProgram& p = shadowed ? programs_->shadowed : programs_->mesh;
+    UseMeshProgram(p, pass, shadowed ? &frame.shadow : nullptr);
     const LightingData& l = pass.lighting;
-    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
-    glUniform3f(p.lightColor, l.light.r, l.light.g, l.light.b);
-    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform3f(p.groundAmbient, l.groundAmbient.r, l.groundAmbient.g, l.groundAmbient.b);
-    glUniform3f(p.rim, l.rim.r, l.rim.g, l.rim.b);
-    glUniform1i(p.fogMode, l.fogMode);
-    glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
-    glActiveTexture(GL_TEXTURE0);
-    glstate::ApplyMeshDepth();
 
     // Remembered state, so that only changes reach the driver.
     int lit = -1, blend = -1, cull = -1;
@@ -341,7 +414,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
             const Color fc = b.blend == BlendMode::Additive ? Color::Black() : l.fogColor;
             glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
         }
-        const int wantLit = b.shader == ShaderKind::Lit ? 1 : 0;
+        const int wantLit = b.shader == ShaderKind::Lit ? 1 : b.shader == ShaderKind::Water ? 2 : 0;
         if (wantLit != lit) glUniform1i(p.lit, lit = wantLit);
         // Flat quads (sprites, texts, particles) are seen from both sides.
         const int wantCull = b.mesh->assetId() == quadMeshId_ ? 0 : 1;

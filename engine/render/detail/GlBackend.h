@@ -8,6 +8,9 @@
 // The states a frame uses are set by the helpers of GlStates.h. On a driver that compiles shader
 // code per state on first use (llvmpipe), workers compile the frame's states while the game starts
 // (GlWarmUp.h); each pass waits for a state's worker before its first draw of that state.
+//
+// A frame with a ShadowPass first draws the sun's depth map (GlShadowMap.h); the camera pass that
+// receives it draws with the mesh program's shadowed form, the map bound to texture unit 1.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +19,13 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/GlShadowMap.h"
 #include "engine/render/detail/GlSurface.h"
 #include "engine/render/detail/GlWarmUp.h"
 
 namespace engine {
+
+struct MeshProgram;
 
 class GlBackend final : public RenderBackend {
   public:
@@ -52,6 +58,9 @@ class GlBackend final : public RenderBackend {
     GlTex& TargetFor(const RenderTexture& rt);
     void EnsureFrameTarget(int w, int h);
     void DrawPass(const FrameData& frame, const struct CameraPass& pass);
+    void UseMeshProgram(const MeshProgram& p, const CameraPass& pass, const ShadowPass* shadow);
+    // The mesh program's shadowed form for `taps` taps, made on first use; false if it fails.
+    bool ShadowedProgram(int taps);
     // The overlay's triangles, blended over the frame (Transparent) or copied (Opaque).
     void DrawUi(const UiList& list, float w, float h, BlendMode blend);
     void Sweep();
@@ -63,6 +72,9 @@ class GlBackend final : public RenderBackend {
     RenderBackendKind kind_;
     std::unique_ptr<Programs> programs_;
     std::unique_ptr<GlWarmUp> warmUp_;  // the first frame's states, compiling on workers
+    GlShadowMap shadowMap_;
+    bool shadowReady_ = false;  // this frame's shadow map is drawn
+    int shadowFailed_ = 0;      // the taps whose shadowed program did not build
     std::unordered_map<std::uint64_t, GlMesh> meshes_;
     std::unordered_map<std::uint64_t, GlTex> textures_;
     std::uint64_t quadMeshId_ = 0;

@@ -138,6 +138,35 @@ inline void ApplyMeshDepth() {
     glDepthFunc(GL_LEQUAL);
 }
 
+// Sampling of the bound shadow map: each lookup compares four texels with the given depth and
+// blends the results; outside the map everything is lit.
+inline void ApplyShadowSampling() {
+    const GLfloat lit[4] = {1, 1, 1, 1};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+}
+
+// The depth pass of the shadow map (on), and back to a mesh pass's defaults (off): front faces
+// only, a depth offset that grows with the slope, casters nearer than the box clamped onto it.
+inline void ApplyShadowCasting(bool on) {
+    if (on) {
+        ApplyMeshDepth();
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_CLAMP);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.f);
+    } else {
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_CLAMP);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
 // Points the per-instance attributes (locations 3..11) of the bound vertex array at the instances
 // from `base` bytes into the bound array buffer.
 inline void PointInstances(std::size_t base) {
