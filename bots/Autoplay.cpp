@@ -352,7 +352,7 @@ void AutoplayBot::seekPickups(engine::InputState& input, const PlyerMStright& r,
 }
 
 void AutoplayBot::Feed(engine::InputState& input) {
-    if (playPages(input)) return;
+    if (playPages(input) || answerLaunchPopup()) return;
     PlyerMStright* r = Runner();
     if (!r || !r->myplayer) return;
     if (answerHint(input) || answerStartPopup()) return;

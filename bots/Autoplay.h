@@ -112,6 +112,7 @@ class AutoplayBot {
     // A tutorial hint waiting for its swipe. True while the game stands at one.
     bool answerHint(engine::InputState& input);
     bool answerStartPopup();
+    bool answerLaunchPopup();
     bool answerHazard(engine::InputState& input, const PlyerMStright& r, engine::Vector3 from,
                       float speed);
     // A lane change to a clear lane beside; `wallAt` when escaping a wall that far ahead.

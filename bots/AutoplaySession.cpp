@@ -7,6 +7,7 @@
 #include "engine/core/Window.h"
 #include "engine/render/Camera.h"
 #include "missions/levelFail.h"
+#include "online/dailyreward/Dailyrewardscript.h"
 #include "platform/PlayerPrefs.h"
 #include "progress/GameEnums.h"
 #include "promo/admanager.h"
@@ -56,6 +57,19 @@ void AutoplayBot::handleDeath(double now) {
     }
     ++stats_.revives;
     deadSince_ = now + 60.0;  // one answer per death
+}
+
+// The menu's launch popup (the daily reward) waits for an answer, and the menu starts no demo run
+// under it: the bot claims the coins as soon as the claim buttons show.
+bool AutoplayBot::answerLaunchPopup() {
+    Dailyrewardscript* daily = Dailyrewardscript::Obj.get();
+    if (!daily || !daily->Popupopened) return false;
+    for (const auto& button : daily->Allclaimsbuttons)
+        if (button && button->activeInHierarchy()) {
+            daily->ClaimRewardbuttonfunction();
+            return true;
+        }
+    return true;
 }
 
 // The run's start popup (a key for a video) holds the runner: the bot goes on without the video.

@@ -81,15 +81,8 @@ namespace {
 
 void ApplySampling(const Texture& t, bool hasMips) {
     glstate::ApplySampling(t.filterMode, t.wrapMode, hasMips);
-    // Only textures that ask for it: every other texture keeps the default sampling state the
-    // warm-up prepared. Without the extension the request is dropped (plain trilinear).
-    if (t.anisoLevel > 1 && hasMips &&
-        epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-        GLfloat most = 1.f;
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                        std::min(static_cast<GLfloat>(t.anisoLevel), most));
-    }
+    // Only textures that ask for it: every other texture keeps the default sampling state.
+    if (hasMips) glstate::ApplyAnisotropy(t.anisoLevel);
 }
 
 }  // namespace
@@ -148,6 +141,8 @@ bool GlBackend::Init(std::string& error) {
     // started them with its context already.
     warmUp_ = surface_->TakeWarmUp();
     if (!warmUp_ && kind_ == RenderBackendKind::Window) warmUp_ = GlWarmUp::Start();
+    warmUpStarted_ = warmUp_ != nullptr;
+    if (probe_.on()) Debug::Log("GL warm-up at start: ", warmUpStarted_ ? "yes" : "no");
     return true;
 }
 
@@ -285,13 +280,16 @@ void GlBackend::EnsureFrameTarget(int w, int h) {
 void GlBackend::FinishWarmUp() {
     if (!warmUp_) return;
     warmUp_->Wait();
+    if (probe_.on())
+        Debug::Log("GL warm-up: ", warmUp_->warmed(), " of ", GlWarmUp::StateCount(),
+                   " states drawn, frame ", frames_);
     warmUp_.reset();
 }
 
 void GlBackend::WaitForWarm(const WarmState& state) {
     if (!warmUp_) return;
     warmUp_->WaitFor(state);
-    if (warmUp_->finished()) warmUp_.reset();
+    if (warmUp_->finished()) FinishWarmUp();
 }
 
 void GlBackend::BeginFrame(int width, int height) {
@@ -316,6 +314,7 @@ void GlBackend::DrawScene(const FrameData& frame) {
     }
     shadowReady_ = frame.shadow.active && ShadowedProgram(frame.shadow.taps);
     if (shadowReady_) {
+        if (warmUp_) WaitForWarm({WarmProgram::ShadowDepth, BlendMode::Opaque, WarmSampling{}});
         shadowMap_.Draw(frame, frame.shadow, instanceVbo_, [this](const Mesh& mesh) {
             const GlMesh& m = MeshFor(mesh);
             return GlShadowMap::MeshArrays{m.vao, m.indexCount};
@@ -398,6 +397,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     const bool shadowed = pass.shadowed && shadowReady_;
     const MeshProgram& p = shadowed ? programs_->shadowed : programs_->mesh;
     UseMeshProgram(p, pass, shadowed ? &frame.shadow : nullptr);
+    const WarmProgram program = shadowed ? WarmProgram::ShadowedMesh : WarmProgram::Mesh;
     const LightingData& l = pass.lighting;
 
     // Remembered state, so that only changes reach the driver.
@@ -424,7 +424,8 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
             else
                 glDisable(GL_CULL_FACE);
         }
-        if (warmUp_) WaitForWarm({WarmProgram::Mesh, b.blend, WarmSampling::Of(b.texture)});
+        const WarmState state{program, b.blend, WarmSampling::Of(b.texture)};
+        if (warmUp_) WaitForWarm(state);
         stateTouched_ = false;
         const GLuint tex = TextureFor(b.texture);
         const GlMesh& m = MeshFor(*b.mesh);
@@ -437,8 +438,10 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         boundMesh = &m;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glstate::PointInstances(std::size_t(b.firstInstance) * sizeof(InstanceData));
+        const bool probed = probe_.on() && probe_.Before(state, cull == 1, pass.target != nullptr);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(b.instanceCount));
+        if (probed) probe_.After(frames_);
     }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -471,7 +474,11 @@ void GlBackend::DrawUi(const UiList& list, float w, float h, BlendMode blend) {
             glBindVertexArray(uiVao_);
         }
         if (tex != bound) glBindTexture(GL_TEXTURE_2D, bound = tex);
+        const bool probed =
+            probe_.on() && probe_.Before({WarmProgram::Overlay, blend, WarmSampling::Of(b.texture)},
+                                         false, blend == BlendMode::Opaque);
         glDrawArrays(GL_TRIANGLES, GLint(b.firstVertex), GLsizei(b.vertexCount));
+        if (probed) probe_.After(frames_);
     }
     glBindVertexArray(0);
 }
@@ -511,6 +518,13 @@ void GlBackend::Present() {
     // Workers of states this scene never drew are done by now: join them, free their display.
     if (warmUp_ && warmUp_->idle()) FinishWarmUp();
     if (++frames_ % 120 == 0) Sweep();
+    // A window that started without a warm-up (the machine was busy) warms the states of later
+    // scenes once its first scene shows, on time no frame wants.
+    if (frames_ == kIdleWarmUpFrame && !warmUpStarted_ && kind_ == RenderBackendKind::Window) {
+        warmUp_ = GlWarmUp::Start(WarmWhen::Idle);
+        warmUpStarted_ = true;
+        if (probe_.on()) Debug::Log("GL warm-up when idle: ", warmUp_ ? "yes" : "no");
+    }
 }
 
 bool GlBackend::ReadPixels(RenderTexture& target) {

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/GlFirstDrawProbe.h"
 #include "engine/render/detail/GlShadowMap.h"
 #include "engine/render/detail/GlSurface.h"
 #include "engine/render/detail/GlWarmUp.h"
@@ -86,8 +87,12 @@ class GlBackend final : public RenderBackend {
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     int frameW_ = 0, frameH_ = 0;
     std::uint64_t frames_ = 0;
+    // The frame after which a window without a start-up warm-up begins an idle one (GlWarmUp.h).
+    static constexpr std::uint64_t kIdleWarmUpFrame = 90;
+    bool warmUpStarted_ = false;
     bool stateTouched_ = false;  // set by uploads, which rebind textures and vertex arrays
     std::string renderer_;
+    GlFirstDrawProbe probe_;  // a debug switch: logs the first draw of each state
 };
 
 }  // namespace engine

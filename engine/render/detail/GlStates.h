@@ -72,6 +72,17 @@ inline void ApplySampling(FilterMode filter, TextureWrapMode wrapMode, bool hasM
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// Anisotropic filtering of the bound mipmapped texture, at most `level` samples (a level of 1 or
+// less leaves the default); dropped without the extension. A software driver compiles apart for
+// sampling with and without it.
+inline void ApplyAnisotropy(int level) {
+    if (level <= 1 || !epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+    GLfloat most = 1.f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    level < most ? static_cast<GLfloat>(level) : most);
+}
+
 // Fills the bound texture with an RGBA8 picture, and with its smaller levels when `mips`: made on
 // the CPU (MipChain.h), since a software driver's own mipmap generation first compiles a blitting
 // program of its own. (GL reads only the levels a picture's size calls for, so those of an earlier,

@@ -3,6 +3,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/render/ShadowSettings.h"
 #include "engine/render/detail/GlShaders.h"
 #include "engine/render/detail/GlStates.h"
 
@@ -55,6 +57,9 @@ struct TinyTarget {
     }
 };
 
+// The driver's compiled code tells only whether a texture filters anisotropically, not how much.
+constexpr int kWarmAnisotropy = 8;
+
 // A small picture sampled as `s` says, its sides powers of two or not as `s` asks (4 or 3
 // pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
 GLuint MakeTexture(const WarmSampling& s) {
@@ -65,8 +70,46 @@ GLuint MakeTexture(const WarmSampling& s) {
     glBindTexture(GL_TEXTURE_2D, t);
     glstate::UploadPicture(w, h, pixels.data(), s.mips);
     glstate::ApplySampling(s.filter, s.wrap, s.mips);
+    if (s.anisotropic) glstate::ApplyAnisotropy(kWarmAnisotropy);
     return t;
 }
+
+// The sun's depth map as GlShadowMap makes it (16-bit depth, compared, bilinear), bound to unit 1
+// where the shadowed program reads it; leaves unit 0 active.
+struct TinyShadowMap {
+    GLuint texture = 0;
+    TinyShadowMap() {
+        glGenTextures(1, &texture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 4, 4, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glstate::ApplyShadowSampling();
+        glActiveTexture(GL_TEXTURE0);
+    }
+    ~TinyShadowMap() { glDeleteTextures(1, &texture); }
+};
+
+// A depth-only target of the shadow map's format, as GlShadowMap draws into it.
+struct TinyDepthTarget {
+    GLuint fbo = 0, depth = 0;
+    TinyDepthTarget() {
+        glGenTextures(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 4, 4, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glstate::ApplyShadowSampling();
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
+    ~TinyDepthTarget() {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &depth);
+    }
+};
 
 // One mesh triangle with one instance, in the layout of GlBackend's meshes.
 void DrawMesh(GLuint program, BlendMode blend) {
@@ -139,6 +182,15 @@ constexpr WarmSampling kOddPicture{FilterMode::Bilinear, TextureWrapMode::Repeat
 // Clamped mipmapped pictures of 2^n pixels: the sky's gradient, soft discs and sparks.
 constexpr WarmSampling kClampedPicture{FilterMode::Bilinear, TextureWrapMode::Clamp, true, true,
                                        true};
+// Lane markings: mipmapped, 2^n, anisotropic; dashes clamped, lines repeating.
+constexpr WarmSampling kMarkingDash{
+    FilterMode::Bilinear, TextureWrapMode::Clamp, true, true, true, true};
+constexpr WarmSampling kMarkingLine{
+    FilterMode::Bilinear, TextureWrapMode::Repeat, true, true, true, true};
+// Texts whose width, height or both happen to be 2^n pixels (the rest sample as kPlain).
+constexpr WarmSampling kTextWide{FilterMode::Bilinear, TextureWrapMode::Clamp, false, true, false};
+constexpr WarmSampling kTextHigh{FilterMode::Bilinear, TextureWrapMode::Clamp, false, false, true};
+constexpr WarmSampling kTextSquare{FilterMode::Bilinear, TextureWrapMode::Clamp, false, true, true};
 
 constexpr WarmState Overlay(WarmSampling s) {
     return {WarmProgram::Overlay, BlendMode::Transparent, s};
@@ -146,22 +198,47 @@ constexpr WarmState Overlay(WarmSampling s) {
 constexpr WarmState Mesh(BlendMode blend, WarmSampling s) {
     return {WarmProgram::Mesh, blend, s};
 }
+constexpr WarmState Shadowed(BlendMode blend, WarmSampling s) {
+    return {WarmProgram::ShadowedMesh, blend, s};
+}
 
 // The workers, each drawing its states in the order frames first need them. A few rather than
 // one per state: each worker also opens a context and compiles its program and vertex layout.
 // The overlay's first, as every scene's first frame draws it; then what the run's first frame
-// draws; the additive effects (sparks, streaks) come a few seconds into a run.
-constexpr WarmState kOverlayStates[]{Overlay(kPlain), Overlay(kOddPicture), Overlay(kPicture)};
+// draws (its camera reads the shadow map, the menu's backdrop does not); the additive effects
+// (sparks, streaks) come a few seconds into a run, texts of 2^n sides whenever one is written.
+constexpr WarmState kOverlayStates[]{Overlay(kPlain),    Overlay(kOddPicture),
+                                     Overlay(kPicture),  Overlay(kTextHigh),
+                                     Overlay(kTextWide), Overlay(kTextSquare)};
 constexpr WarmState kOpaqueStates[]{Mesh(BlendMode::Opaque, kPlain),
                                     Mesh(BlendMode::Opaque, kPicture)};
-constexpr WarmState kBlendedStates[]{Mesh(BlendMode::Transparent, kClampedPicture),
-                                     Mesh(BlendMode::Transparent, kPlain)};
+constexpr WarmState kBlendedStates[]{
+    Mesh(BlendMode::Transparent, kClampedPicture), Mesh(BlendMode::Transparent, kPlain),
+    Mesh(BlendMode::Transparent, kPicture),        Mesh(BlendMode::Transparent, kMarkingLine),
+    Mesh(BlendMode::Transparent, kMarkingDash),    Mesh(BlendMode::Transparent, kTextHigh),
+    Mesh(BlendMode::Transparent, kTextWide),       Mesh(BlendMode::Transparent, kTextSquare)};
 constexpr WarmState kEffectStates[]{Mesh(BlendMode::Additive, kClampedPicture),
                                     Mesh(BlendMode::Additive, kPlain)};
-constexpr std::span<const WarmState> kGroups[]{kOverlayStates, kOpaqueStates, kBlendedStates,
-                                               kEffectStates};
-// The effects' worker gives way to the others and to the main thread (a nice value).
-constexpr int kNice[std::size(kGroups)]{0, 2, 2, 8};
+constexpr WarmState kShadowedStates[]{{WarmProgram::ShadowDepth, BlendMode::Opaque, kPlain},
+                                      Shadowed(BlendMode::Opaque, kPlain),
+                                      Shadowed(BlendMode::Opaque, kPicture),
+                                      Shadowed(BlendMode::Transparent, kClampedPicture),
+                                      Shadowed(BlendMode::Transparent, kPlain),
+                                      Shadowed(BlendMode::Transparent, kPicture),
+                                      Shadowed(BlendMode::Transparent, kMarkingDash),
+                                      Shadowed(BlendMode::Transparent, kMarkingLine)};
+constexpr WarmState kShadowedEffectStates[]{
+    Shadowed(BlendMode::Additive, kClampedPicture), Shadowed(BlendMode::Additive, kPlain),
+    Shadowed(BlendMode::Transparent, kTextHigh), Shadowed(BlendMode::Transparent, kTextWide),
+    Shadowed(BlendMode::Transparent, kTextSquare)};
+constexpr std::span<const WarmState> kGroups[]{kOverlayStates,  kOpaqueStates,
+                                               kBlendedStates,  kEffectStates,
+                                               kShadowedStates, kShadowedEffectStates};
+// Later states give way to the others and to the main thread (a nice value).
+constexpr int kNice[std::size(kGroups)]{0, 2, 2, 8, 4, 8};
+// The groups a start-up warm-up needs a spare core for: the first frames' (the others follow at
+// their nice value).
+constexpr std::size_t kFirstFrameGroups = 4;
 
 constexpr std::size_t kStateCount = [] {
     std::size_t n = 0;
@@ -193,14 +270,12 @@ class WorkerPrograms {
     GLuint Use(WarmProgram program) {
         GLuint& p = programs_[static_cast<std::size_t>(program)];
         if (!p && usable_) {
-            std::string error;
-            p = program == WarmProgram::Overlay
-                    ? glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error)
-                    : glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+            p = Link(program);
             usable_ = p != 0;
             if (p) {
                 glUseProgram(p);
                 glUniform1i(glGetUniformLocation(p, "uTex"), 0);
+                glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // -1 when unused: ignored
             }
         }
         if (p) glUseProgram(p);
@@ -208,25 +283,70 @@ class WorkerPrograms {
     }
 
   private:
+    static GLuint Link(WarmProgram program) {
+        std::string error;
+        switch (program) {
+            case WarmProgram::Overlay:
+                return glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
+            case WarmProgram::Mesh:
+                return glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+            case WarmProgram::ShadowDepth:
+                return glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
+            case WarmProgram::ShadowedMesh: {
+                // As GlBackend::ShadowedProgram builds it for the default quality.
+                const std::string define =
+                    "#define SHADOW_TAPS " + std::to_string(ShadowSettings{}.taps()) + "\n";
+                const std::string vs = glsl::WithDefine(glsl::kMeshVertex, define);
+                const std::string fs = glsl::WithDefine(glsl::kMeshFragment, define);
+                return glstate::LinkProgram(vs.c_str(), fs.c_str(), error);
+            }
+        }
+        return 0;
+    }
+
     bool usable_ = false;
-    std::array<GLuint, 2> programs_{};
+    std::array<GLuint, 4> programs_{};
 };
 
-// Draws `states` in the current context, publishing each outcome as soon as it is drawn.
-void DrawStates(std::span<const WarmState> states, const std::string& renderer, Outcome* out) {
+// One state's triangle, as its pass draws it.
+void DrawState(const WarmState& state, GLuint program, GLuint frameTarget) {
+    switch (state.program) {
+        case WarmProgram::Overlay:
+            DrawOverlay(program, state.blend);
+            return;
+        case WarmProgram::Mesh:
+            DrawMesh(program, state.blend);
+            return;
+        case WarmProgram::ShadowedMesh: {
+            const TinyShadowMap map;
+            DrawMesh(program, state.blend);
+            return;
+        }
+        case WarmProgram::ShadowDepth: {
+            const TinyDepthTarget target;
+            glstate::ApplyShadowCasting(true);
+            DrawMesh(program, BlendMode::Opaque);
+            glstate::ApplyShadowCasting(false);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameTarget);
+            return;
+        }
+    }
+}
+
+// Draws `states` in the current context, publishing each outcome as soon as it is drawn, until
+// `stop` is set.
+void DrawStates(std::span<const WarmState> states, const std::string& renderer, Outcome* out,
+                const std::atomic<bool>& stop) {
     WorkerPrograms programs(renderer);
     glActiveTexture(GL_TEXTURE0);
     glstate::ApplyWinding();
     TinyTarget target;
-    for (std::size_t i = 0; i < states.size(); ++i) {
+    for (std::size_t i = 0; i < states.size() && !stop.load(); ++i) {
         const WarmState& state = states[i];
         const GLuint program = programs.Use(state.program);
         if (!program) return;
         const GLuint texture = MakeTexture(state.sampling);
-        if (state.program == WarmProgram::Overlay)
-            DrawOverlay(program, state.blend);
-        else
-            DrawMesh(program, state.blend);
+        DrawState(state, program, target.fbo);
         glFinish();  // the driver compiles inside the draw; this returns once it is done
         glDeleteTextures(1, &texture);
         Publish(out[i], glGetError() == GL_NO_ERROR ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
@@ -235,12 +355,28 @@ void DrawStates(std::span<const WarmState> states, const std::string& renderer, 
 
 // One worker: a context of its own on the warm-up display, its states drawn in it. Every state
 // it leaves undrawn is published as failed, so that nobody waits for it.
-void Work(EGLDisplay d, std::span<const WarmState> states, int nice, const std::string& renderer,
-          Outcome* out) {
+struct WorkerSetup {
+    int nice = 0;
+    bool idle = false;                 // at the scheduler's idle priority
+    std::atomic<long>* tid = nullptr;  // where the thread's id is published
+    const std::atomic<bool>* stop = nullptr;
+};
+
+void Work(EGLDisplay d, std::span<const WarmState> states, const WorkerSetup& setup,
+          const std::string& renderer, Outcome* out) {
 #ifdef __linux__
     // States that matter later give way to the main thread and the first frame's states (a
-    // thread's nice value is its own on Linux).
-    if (nice) (void)setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), nice);
+    // thread's nice value and scheduling policy are its own on Linux).
+    const auto tid = static_cast<long>(::syscall(SYS_gettid));
+    setup.tid->store(tid);
+    if (setup.idle) {
+        const sched_param none{};
+        (void)sched_setscheduler(0, SCHED_IDLE, &none);
+        // Stopped before that: what is left runs at normal priority (StopIdleWorkers).
+        if (setup.stop->load()) (void)sched_setscheduler(0, SCHED_OTHER, &none);
+    } else if (setup.nice) {
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(tid), setup.nice);
+    }
 #endif
     const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                             3,
@@ -255,7 +391,7 @@ void Work(EGLDisplay d, std::span<const WarmState> states, int nice, const std::
                                : EGL_NO_CONTEXT;
     if (ctx != EGL_NO_CONTEXT) {
         if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
-            DrawStates(states, renderer, out);
+            DrawStates(states, renderer, out, *setup.stop);
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(d, ctx);
     }
@@ -291,15 +427,15 @@ struct GlWarmUp::Display {
 };
 
 WarmSampling WarmSampling::Of(int width, int height, FilterMode filter, TextureWrapMode wrap,
-                              bool mips) {
-    return {filter, wrap, mips, PowerOfTwo(width), PowerOfTwo(height)};
+                              bool mips, int anisoLevel) {
+    return {filter, wrap, mips, PowerOfTwo(width), PowerOfTwo(height), mips && anisoLevel > 1};
 }
 
 WarmSampling WarmSampling::Of(const Texture* t) {
     if (!t) return kPlain;
     // A render target is never mipmapped, whatever its flag says (GlBackend::TargetFor).
     return Of(t->width(), t->height(), t->filterMode, t->wrapMode,
-              t->mipmaps && !t->isRenderTarget());
+              t->mipmaps && !t->isRenderTarget(), t->anisoLevel);
 }
 
 std::span<const std::span<const WarmState>> GlWarmUp::Groups() {
@@ -319,7 +455,7 @@ bool GlWarmUp::SpareCores() {
     const unsigned cores = std::thread::hardware_concurrency();
     double load = 0;
     if (cores == 0 || ::getloadavg(&load, 1) != 1) return true;  // unknown: assume a quiet machine
-    return load + double(std::size(kGroups)) <= double(cores);
+    return load + double(kFirstFrameGroups) <= double(cores);
 }
 
 std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
@@ -344,18 +480,23 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
     if (!dext || !std::strstr(dext, "EGL_KHR_no_config_context") ||
         !std::strstr(dext, "EGL_KHR_surfaceless_context"))
         return nullptr;
-    return std::unique_ptr<GlWarmUp>(new GlWarmUp(d, renderer, std::move(display)));
+    return std::unique_ptr<GlWarmUp>(
+        new GlWarmUp(d, renderer, std::move(display), when == WarmWhen::Idle));
 }
 
-GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display)
-    : display_(std::move(display)), outcome_(std::make_unique<Outcome[]>(kStateCount)) {
+GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display,
+                   bool idle)
+    : display_(std::move(display)),
+      outcome_(std::make_unique<Outcome[]>(kStateCount)),
+      idle_(idle),
+      threadIds_(std::make_unique<std::atomic<long>[]>(std::size(kGroups))) {
     Outcome* out = outcome_.get();
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         const std::span<const WarmState> states = kGroups[g];
+        const WorkerSetup setup{kNice[g], idle, &threadIds_[g], &stop_};
         try {
-            workers_.emplace_back([d, renderer, states, nice = kNice[g], out] {
-                Work(d, states, nice, renderer, out);
-            });
+            workers_.emplace_back(
+                [d, renderer, states, setup, out] { Work(d, states, setup, renderer, out); });
         } catch (const std::system_error&) {
             // No more threads: these states are compiled at their first draw.
             for (std::size_t i = 0; i < states.size(); ++i) Publish(out[i], kFailed);
@@ -371,13 +512,26 @@ GlWarmUp::~GlWarmUp() {
 void GlWarmUp::WaitFor(const WarmState& state) {
     const std::size_t i = IndexOf(state);
     if (i >= kStateCount) return;
-    outcome_[i].wait(kRunning);
+    // An idle worker may get no time at all on a busy machine: the frame compiles instead.
+    if (!idle_) outcome_[i].wait(kRunning);
     if (idle()) JoinAll();
 }
 
 void GlWarmUp::Wait() {
+    if (idle_) StopIdleWorkers();
     for (std::size_t i = 0; i < kStateCount; ++i) outcome_[i].wait(kRunning);
     JoinAll();
+}
+
+void GlWarmUp::StopIdleWorkers() {
+    stop_.store(true);
+#ifdef __linux__
+    // What a worker draws now it finishes at normal priority, so that this wait is short.
+    const sched_param none{};
+    for (std::size_t g = 0; g < std::size(kGroups); ++g)
+        if (const long tid = threadIds_[g].load())
+            (void)sched_setscheduler(static_cast<pid_t>(tid), SCHED_OTHER, &none);
+#endif
 }
 
 bool GlWarmUp::idle() const {

@@ -48,8 +48,10 @@
 
 namespace engine {
 
-// The programs (with their vertex layouts) the frame draws with.
-enum class WarmProgram { Overlay, Mesh };
+// The programs (with their vertex layouts) the frame draws with: the overlay, meshes, meshes in a
+// pass that reads the sun's shadow map (of the default quality's taps, ShadowSettings.h), and the
+// depth-only pass that draws that map (its blend and sampling are always Opaque and plain).
+enum class WarmProgram { Overlay, Mesh, ShadowedMesh, ShadowDepth };
 
 // How a draw samples its texture, as far as the driver's compiled code depends on it.
 struct WarmSampling {
@@ -57,11 +59,12 @@ struct WarmSampling {
     TextureWrapMode wrap = TextureWrapMode::Clamp;
     bool mips = false;
     bool powerOfTwoWidth = false, powerOfTwoHeight = false;
+    bool anisotropic = false;  // mipmapped with an anisoLevel over 1 (lane markings)
 
     // The sampling of a texture (null: the white texture of untextured draws, sampled as texts).
     static WarmSampling Of(const Texture* texture);
     static WarmSampling Of(int width, int height, FilterMode filter, TextureWrapMode wrap,
-                           bool mips);
+                           bool mips, int anisoLevel = 1);
     bool operator==(const WarmSampling&) const = default;
 };
 
@@ -73,8 +76,11 @@ struct WarmState {
     bool operator==(const WarmState&) const = default;
 };
 
-// Start's condition on the machine's load (Always: for tests).
-enum class WarmWhen { SpareCores, Always };
+// Start's condition on the machine's load. SpareCores: while the game starts, when the load leaves
+// a core for each worker. Idle: at any load, the workers at the scheduler's idle priority, so that
+// they run only on time no frame wants, and WaitFor never blocks (a state not drawn yet is compiled
+// by the frame, as without a warm-up): for the time a menu waits for the player. Always: for tests.
+enum class WarmWhen { SpareCores, Idle, Always };
 
 class GlWarmUp {
   public:
@@ -95,9 +101,10 @@ class GlWarmUp {
 
     // Blocks until `state` is drawn by its worker, or its worker gave it up (the driver's cache
     // write of what it compiled is queued by then and lands within moments). Returns at once for
-    // a state not in the list.
+    // a state not in the list, and for any state of an Idle warm-up.
     void WaitFor(const WarmState& state);
-    // Blocks until every worker has ended, and joins them.
+    // Blocks until every worker has ended, and joins them. The workers of an Idle warm-up leave
+    // the states they have not begun and finish the one they draw at normal priority.
     void Wait();
     // Whether the workers have been joined (after Wait(), or a WaitFor() that found all ended).
     bool finished() const { return joined_; }
@@ -110,15 +117,21 @@ class GlWarmUp {
 
   private:
     struct Display;
-    GlWarmUp(void* eglDisplay, const std::string& renderer, std::unique_ptr<Display> owned);
+    GlWarmUp(void* eglDisplay, const std::string& renderer, std::unique_ptr<Display> owned,
+             bool idle);
 
     void JoinAll();
+    void StopIdleWorkers();
 
     std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
     std::vector<std::thread> workers_;
     // Each state's outcome (kRunning until drawn or given up), written only by its worker; in the
     // order of the groups.
     std::unique_ptr<std::atomic<int>[]> outcome_;
+    // Idle warm-ups: the workers' thread ids (0 until known), and the request to stop.
+    bool idle_ = false;
+    std::unique_ptr<std::atomic<long>[]> threadIds_;
+    std::atomic<bool> stop_{false};
     bool joined_ = false;
 };
 
