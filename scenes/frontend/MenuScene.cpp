@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/IdleJobs.h"
 #include "engine/core/Transform.h"
 
 #include "bots/AttractDemo.h"
@@ -22,6 +23,7 @@
 #include "scenes/media/SoundEffects.h"
 #include "scenes/online/ProfileWidgets.h"
 #include "scenes/run/Characters.h"
+#include "scenes/run/Prefetch.h"
 
 namespace scenes {
 
@@ -195,6 +197,9 @@ void BuildMenuScene() {
     frontend::HideOverSettings(*page, widgets);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
+    // The run's one-time content is made while the menu waits, not in the frame that leaves it.
+    GameObject::Create("RunPrefetch")->AddComponent<engine::IdleJobs>()->jobs =
+        run::RunContentJobs();
 }
 
 void RegisterMenuScene(engine::SceneManager& scenes) {

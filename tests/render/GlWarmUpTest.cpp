@@ -77,13 +77,21 @@ TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
         return false;
     };
     Texture text(368, 75), ground(128, 128), icon(40, 40), sky(1, 128), odd(64, 75);
-    text.mipmaps = false;
-    text.wrapMode = TextureWrapMode::Clamp;
+    Texture tallText(368, 64), dash(16, 64), line(16, 64), sharpText(368, 75);
+    for (Texture* t : {&text, &tallText, &sharpText}) {
+        t->mipmaps = false;
+        t->wrapMode = TextureWrapMode::Clamp;
+    }
     sky.wrapMode = TextureWrapMode::Clamp;
     odd.wrapMode = TextureWrapMode::Clamp;
+    dash.wrapMode = TextureWrapMode::Clamp;
+    dash.anisoLevel = line.anisoLevel = 8;
+    sharpText.anisoLevel = 8;  // without mip levels there is nothing to filter anisotropically
     RenderTexture target(64, 64);
     EXPECT_EQ(WarmSampling::Of(nullptr), WarmSampling::Of(&text)) << "untextured draws as texts";
+    EXPECT_EQ(WarmSampling::Of(&sharpText), WarmSampling::Of(&text));
     EXPECT_FALSE(WarmSampling::Of(&target).mips) << "render targets have one level";
+    EXPECT_NE(WarmSampling::Of(&line), WarmSampling::Of(&ground)) << "anisotropy compiles apart";
     struct Case {
         WarmProgram program;
         BlendMode blend;
@@ -102,6 +110,22 @@ TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
         {WarmProgram::Mesh, BlendMode::Additive, nullptr, true},
         {WarmProgram::Mesh, BlendMode::Transparent, &odd, false},  // one side 2^n, one not
         {WarmProgram::Overlay, BlendMode::Opaque, &target, false},
+        // Texts whose height happens to be 2^n pixels, flat and in the scene.
+        {WarmProgram::Overlay, BlendMode::Transparent, &tallText, true},
+        {WarmProgram::Mesh, BlendMode::Transparent, &tallText, true},
+        {WarmProgram::Mesh, BlendMode::Transparent, &ground, true},  // a sprite's picture
+        {WarmProgram::Mesh, BlendMode::Transparent, &line, true},    // the menu's treadmill
+        // The run's camera reads the shadow map: its meshes, markings and effects.
+        {WarmProgram::ShadowedMesh, BlendMode::Opaque, nullptr, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Opaque, &ground, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Transparent, &sky, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Transparent, &text, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Transparent, &dash, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Transparent, &line, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Additive, &sky, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Additive, nullptr, true},
+        {WarmProgram::ShadowedMesh, BlendMode::Opaque, &icon, false},
+        {WarmProgram::ShadowDepth, BlendMode::Opaque, nullptr, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listed(c.program, c.blend, c.texture), c.listed)
@@ -136,6 +160,23 @@ TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
     ASSERT_NE(shot, nullptr);
     EXPECT_LE(rendertest::ColorDistance(shot->GetPixel(32, 32), Color::Red()), 2)
         << "the offscreen back end lost its context";
+}
+
+// A warm-up at idle priority (the menu's) never holds a frame, and ends promptly when the game
+// quits in the middle of it: the states not begun are given up.
+TEST(GlWarmUp, AnIdleWarmUpNeverBlocksAndStopsWhenAsked) {
+    Engine engine{EngineConfig{.screenWidth = 64, .screenHeight = 64}};
+    Renderer& renderer = engine.AddSubsystem<Renderer>(RenderBackendKind::Offscreen);
+    if (!renderer.drawing()) GTEST_SKIP() << "no offscreen GL context";
+    engine.RunFrame(1.f / 60.f);
+    auto warm = GlWarmUp::Start(WarmWhen::Idle);
+    if (!warm) GTEST_SKIP() << "this driver compiles nothing worth warming";
+    for (const auto& group : GlWarmUp::Groups())
+        for (const WarmState& s : group) warm->WaitFor(s);  // returns whatever the workers did
+    warm->Wait();
+    EXPECT_TRUE(warm->finished());
+    EXPECT_TRUE(warm->idle());
+    EXPECT_LE(warm->warmed(), static_cast<int>(GlWarmUp::StateCount()));
 }
 
 }  // namespace
