@@ -345,7 +345,20 @@ void DrawStates(std::span<const WarmState> states, const std::string& renderer, 
         const WarmState& state = states[i];
         const GLuint program = programs.Use(state.program);
         if (!program) return;
-        const GLuint texture = MakeTexture(state.sampling);
+        GLuint texture = 0;
+        if (state.program == WarmProgram::Mesh || state.program == WarmProgram::ShadowedMesh) {
+            // The driver's compiled code for a draw also depends on what the draw before it left
+            // set, so each state is drawn after each kind of draw a pass has before it.
+            for (const BlendMode before : {BlendMode::Opaque, BlendMode::Transparent}) {
+                const GLuint plain = MakeTexture(WarmSampling{});
+                DrawState({state.program, before, WarmSampling{}}, program, target.fbo);
+                glDeleteTextures(1, &plain);
+                texture = MakeTexture(state.sampling);
+                DrawState(state, program, target.fbo);
+                glDeleteTextures(1, &texture);
+            }
+        }
+        texture = MakeTexture(state.sampling);
         DrawState(state, program, target.fbo);
         glFinish();  // the driver compiles inside the draw; this returns once it is done
         glDeleteTextures(1, &texture);
