@@ -1,0 +1,222 @@
+#include "engine/render/detail/GlWarmDraw.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/ShadowSettings.h"
+#include "engine/render/detail/GlShaders.h"
+#include "engine/render/detail/GlStates.h"
+
+namespace engine::warmdraw {
+
+namespace {
+
+// The driver's compiled code tells only whether a texture filters anisotropically, not how much.
+constexpr int kWarmAnisotropy = 8;
+
+}  // namespace
+
+TinyTarget::TinyTarget() {
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 4, 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glViewport(0, 0, 4, 4);
+}
+
+TinyTarget::~TinyTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+}
+
+GLuint MakeTexture(const WarmSampling& s) {
+    const int w = s.powerOfTwoWidth ? 4 : 3, h = s.powerOfTwoHeight ? 4 : 3;
+    std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 255);
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glstate::UploadPicture(w, h, pixels.data(), s.mips);
+    glstate::ApplySampling(s.filter, s.wrap, s.mips);
+    if (s.anisotropic) glstate::ApplyAnisotropy(kWarmAnisotropy);
+    return t;
+}
+
+namespace {
+
+// The sun's depth map as GlShadowMap makes it (16-bit depth, compared, bilinear), bound to unit 1
+// where the shadowed program reads it; leaves unit 0 active.
+struct TinyShadowMap {
+    GLuint texture = 0;
+    TinyShadowMap() {
+        glGenTextures(1, &texture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 4, 4, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glstate::ApplyShadowSampling();
+        glActiveTexture(GL_TEXTURE0);
+    }
+    ~TinyShadowMap() { glDeleteTextures(1, &texture); }
+};
+
+// A depth-only target of the shadow map's format, as GlShadowMap draws into it.
+struct TinyDepthTarget {
+    GLuint fbo = 0, depth = 0;
+    TinyDepthTarget() {
+        glGenTextures(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 4, 4, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glstate::ApplyShadowSampling();
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
+    ~TinyDepthTarget() {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &depth);
+    }
+};
+
+// One mesh triangle with one instance, in the layout of GlBackend's meshes.
+void DrawMesh(GLuint program, BlendMode blend) {
+    const std::array<Vertex, 3> tri{Vertex{{-1, -1, 0}, {0, 0, -1}, {0, 0}},
+                                    Vertex{{-1, 3, 0}, {0, 0, -1}, {0, 2}},
+                                    Vertex{{3, -1, 0}, {0, 0, -1}, {2, 0}}};
+    const std::array<std::uint32_t, 3> idx{0, 1, 2};
+    InstanceData inst;
+    inst.model = Matrix4(1.f);
+    inst.normal0 = {1, 0, 0, 0};
+    inst.normal1 = {0, 1, 0, 0};
+    inst.normal2 = {0, 0, 1, 0};
+    inst.color = {1, 1, 1, 1};
+    inst.uvST = {1, 1, 0, 0};
+    GLuint vao = 0, buffers[3] = {};
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(3, buffers);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri.data(), GL_STATIC_DRAW);
+    glstate::DescribeMeshVertices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof inst, &inst, GL_STATIC_DRAW);
+    glstate::PointInstances(0);
+    glUseProgram(program);
+    glstate::ApplyMeshDepth();
+    glEnable(GL_CULL_FACE);
+    glstate::ApplyMeshBlend(blend);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(3, buffers);
+}
+
+// One overlay triangle, in the layout and blending of GlBackend::DrawOverlay (Transparent) or of
+// a blit (Opaque).
+void DrawOverlay(GLuint program, BlendMode blend) {
+    const std::array<UiVertex, 3> tri{UiVertex{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                                      UiVertex{{0, 8}, {0, 2}, {1, 1, 1, 1}},
+                                      UiVertex{{8, 0}, {2, 0}, {1, 1, 1, 1}}};
+    GLuint vao = 0, vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri.data(), GL_STATIC_DRAW);
+    glstate::DescribeUiVertices();
+    glUseProgram(program);
+    if (blend == BlendMode::Opaque)
+        glDisable(GL_BLEND);
+    else
+        glstate::ApplyOverlayBlend();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+}
+
+}  // namespace
+
+WorkerPrograms::WorkerPrograms(const std::string& renderer) {
+    const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    usable_ = mine && renderer == mine;
+}
+
+WorkerPrograms::~WorkerPrograms() {
+    for (const GLuint p : programs_)
+        if (p) glDeleteProgram(p);
+}
+
+GLuint WorkerPrograms::Use(WarmProgram program) {
+    GLuint& p = programs_[static_cast<std::size_t>(program)];
+    if (!p && usable_) {
+        p = Link(program);
+        usable_ = p != 0;
+        if (p) {
+            glUseProgram(p);
+            glUniform1i(glGetUniformLocation(p, "uTex"), 0);
+            glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // -1 when unused: ignored
+        }
+    }
+    if (p) glUseProgram(p);
+    return p;
+}
+
+GLuint WorkerPrograms::Link(WarmProgram program) {
+    std::string error;
+    switch (program) {
+        case WarmProgram::Overlay:
+            return glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
+        case WarmProgram::Mesh:
+            return glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
+        case WarmProgram::ShadowDepth:
+            return glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
+        case WarmProgram::ShadowedMesh: {
+            // As GlBackend::ShadowedProgram builds it for the default quality.
+            const std::string define =
+                "#define SHADOW_TAPS " + std::to_string(ShadowSettings{}.taps()) + "\n";
+            const std::string vs = glsl::WithDefine(glsl::kMeshVertex, define);
+            const std::string fs = glsl::WithDefine(glsl::kMeshFragment, define);
+            return glstate::LinkProgram(vs.c_str(), fs.c_str(), error);
+        }
+    }
+    return 0;
+}
+
+void DrawState(const WarmState& state, GLuint program, GLuint frameTarget) {
+    switch (state.program) {
+        case WarmProgram::Overlay:
+            DrawOverlay(program, state.blend);
+            return;
+        case WarmProgram::Mesh:
+            DrawMesh(program, state.blend);
+            return;
+        case WarmProgram::ShadowedMesh: {
+            const TinyShadowMap map;
+            DrawMesh(program, state.blend);
+            return;
+        }
+        case WarmProgram::ShadowDepth: {
+            const TinyDepthTarget target;
+            glstate::ApplyShadowCasting(true);
+            DrawMesh(program, BlendMode::Opaque);
+            glstate::ApplyShadowCasting(false);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameTarget);
+            return;
+        }
+    }
+}
+
+}  // namespace engine::warmdraw

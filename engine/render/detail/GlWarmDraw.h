@@ -1,0 +1,55 @@
+// GlWarmDraw — what a warm-up worker draws, set exactly as the frame's passes set it (private to
+// the render module; used by GlWarmUp.cpp).
+//
+//     TinyTarget target;                       // the frame's formats, 4 x 4 pixels, bound
+//     WorkerPrograms programs(renderer);       // linked on first use, in this worker's context
+//     const GLuint texture = MakeTexture(state.sampling);
+//     DrawState(state, programs.Use(state.program), target.fbo);
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <string>
+
+#include "engine/render/detail/GlWarmUp.h"
+
+namespace engine::warmdraw {
+
+// The frame's formats: colour RGBA8 and depth-stencil D24S8 (GlBackend::EnsureFrameTarget).
+struct TinyTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    TinyTarget();
+    ~TinyTarget();
+    TinyTarget(const TinyTarget&) = delete;
+    TinyTarget& operator=(const TinyTarget&) = delete;
+};
+
+// A small picture sampled as `s` says, its sides powers of two or not as `s` asks (4 or 3
+// pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
+GLuint MakeTexture(const WarmSampling& s);
+
+// A worker's programs, linked at their first state; none when the context is another driver's
+// (whose cache the window's driver does not read).
+class WorkerPrograms {
+  public:
+    explicit WorkerPrograms(const std::string& renderer);
+    ~WorkerPrograms();
+    WorkerPrograms(const WorkerPrograms&) = delete;
+    WorkerPrograms& operator=(const WorkerPrograms&) = delete;
+
+    // The program bound, or 0 when it does not build.
+    GLuint Use(WarmProgram program);
+
+  private:
+    static GLuint Link(WarmProgram program);
+
+    bool usable_ = false;
+    std::array<GLuint, 4> programs_{};
+};
+
+// One state's triangle, as its pass draws it, into `frameTarget` (a depth-pass state into a
+// depth map of its own, leaving `frameTarget` bound again).
+void DrawState(const WarmState& state, GLuint program, GLuint frameTarget);
+
+}  // namespace engine::warmdraw
