@@ -14,7 +14,7 @@ void playButtonScript::Awake() {
                .Loop(engine::LoopKind::PingPong)
                .Delay(0.1f)
                .Ease(engine::EaseType::Linear);
-    args2 = Tween::ColorTo(&gameObject(), col1)
+    args2 = Tween::ColorTo(colourTarget ? colourTarget.get() : &gameObject(), col1)
                 .Time(1)
                 .Loop(engine::LoopKind::PingPong)
                 .Delay(0.1f)

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenDesc.h"
 
@@ -19,6 +20,9 @@ class playButtonScript : public engine::Behaviour {
     bool scale = true;
     bool fade = false;
     bool posY = false;
+    // What the colour pulse tints, with its children: the button itself when empty. A scene
+    // points it at the button's face to keep a white caption white.
+    engine::Ref<engine::GameObject> colourTarget;
 
     std::optional<engine::TweenDesc> args, args2;  // the prepared pulse (scale, colour)
 

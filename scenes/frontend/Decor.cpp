@@ -63,9 +63,7 @@ GameObject* Badge(const std::string& name, const std::string& word, GameObject* 
     Label3D(name + "Word", word, {0, 0, -0.05f}, 0.04f, Color::White(), &badge->transform());
     // Only the tag blinks, and to orange: a tint over the whole badge turned the white word the
     // tag's own colour at every peak, and white on the default yellow could not be read.
-    tag->SetActive(false);  // the blink prepares its tweens on its first activation
     tag->AddComponent<blinkEffect>()->col1 = Color{1.f, 0.55f, 0.1f, 1.f};
-    tag->SetActive(true);
     return badge;
 }
 

@@ -118,7 +118,10 @@ void MainButtons(MenuPage& page, bool withMissions) {
                                  .focusOrder = 0,
                                  .icon = media::Pic::GlyphPlay});
     auto* pulse = play->AddComponent<playButtonScript>();
-    pulse->col1 = Color{0.55f, 1.f, 0.55f};
+    pulse->col1 = Color{0.38f, 0.9f, 0.42f};
+    // The colour pulse is the face's: over the whole button it turned the white caption the
+    // face's own pale green at every peak.
+    pulse->colourTarget = GameObject::Find("PlayButtonFace");
     pulse->scale = true;
     page.allElements.emplace_back(play);
     int order = 1;

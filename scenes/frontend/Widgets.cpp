@@ -209,54 +209,49 @@ std::shared_ptr<engine::Sprite> RingSprite() {
 
 }  // namespace
 
+namespace {
+
+// The rounded rectangle of kCornerRadius, one pixel of soft edge, white shaded by
+// `shade(height)` (the height above the bottom edge in pixels; rows run bottom first).
+template <class Shade>
+std::shared_ptr<engine::Sprite> RoundedShape(Shade shade) {
+    constexpr int kSize = 2 * static_cast<int>(kCornerRadius) + 4;
+    constexpr float r = kCornerRadius;
+    std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            // Distance outside the rounded rectangle (negative inside).
+            const float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
+            const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
+            const float a = std::clamp(0.5f - d, 0.f, 1.f);
+            std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(255 * shade(py, float(kSize)));
+            p[3] = static_cast<std::uint8_t>(a * 255);
+        }
+    return engine::Sprite::Create(engine::Texture::FromPixels(kSize, kSize, std::move(rgba)));
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> RoundedSprite() {
-    // Built once per process: every rounded image shares the one texture.
-    static const std::shared_ptr<engine::Sprite> sprite = [] {
-        constexpr int kSize = 2 * static_cast<int>(kCornerRadius) + 4;
-        constexpr float r = kCornerRadius;
-        std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float px = x + 0.5f, py = y + 0.5f;
-                // Distance outside the rounded rectangle (negative inside), for a one-pixel edge.
-                const float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
-                const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
-                const float a = std::clamp(0.5f - d, 0.f, 1.f);
-                // Bevel: full white along the top edge, 0.8 along the bottom one.
-                const float v = py / kSize;
-                const float shade = v < 0.35f ? 0.8f + 0.2f * (v / 0.35f) : 1.f;
-                std::uint8_t* p = &rgba[(y * kSize + x) * 4];
-                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(255 * shade);
-                p[3] = static_cast<std::uint8_t>(a * 255);
-            }
-        return engine::Sprite::Create(engine::Texture::FromPixels(kSize, kSize, std::move(rgba)));
-    }();
+    // Built once per process: every rounded image shares the one texture. Bevel: 0.8 along the
+    // bottom edge rising to full white above the lower third.
+    static const std::shared_ptr<engine::Sprite> sprite = RoundedShape([](float py, float size) {
+        const float v = py / size;
+        return v < 0.35f ? 0.8f + 0.2f * (v / 0.35f) : 1.f;
+    });
     return sprite;
 }
 
 std::shared_ptr<engine::Sprite> ButtonSprite() {
     // The rounded shape with a button's relief: a lit line under the top edge, a body a little
     // darker towards the bottom, and a darker lip along the bottom edge.
-    static const std::shared_ptr<engine::Sprite> sprite = [] {
-        constexpr int kSize = 2 * static_cast<int>(kCornerRadius) + 4;
-        constexpr float r = kCornerRadius;
-        std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float px = x + 0.5f, py = y + 0.5f;
-                const float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
-                const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
-                const float a = std::clamp(0.5f - d, 0.f, 1.f);
-                // Rows run bottom first: py is the height above the bottom edge in pixels.
-                float shade = 0.86f + 0.1f * (py / kSize);
-                if (py < kButtonLip) shade = 0.6f;
-                if (py > kSize - 7.f && py < kSize - 4.f) shade = 1.f;
-                std::uint8_t* p = &rgba[(y * kSize + x) * 4];
-                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(255 * shade);
-                p[3] = static_cast<std::uint8_t>(a * 255);
-            }
-        return engine::Sprite::Create(engine::Texture::FromPixels(kSize, kSize, std::move(rgba)));
-    }();
+    static const std::shared_ptr<engine::Sprite> sprite = RoundedShape([](float py, float size) {
+        if (py < kButtonLip) return 0.6f;
+        if (py > size - 7.f && py < size - 4.f) return 1.f;
+        return 0.86f + 0.1f * (py / size);
+    });
     return sprite;
 }
 
