@@ -10,6 +10,7 @@
 #include "engine/core/Window.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/BGSoundManager.h"
 #include "frontend/MenuPage.h"
@@ -189,7 +190,14 @@ void Gui_PlayArea::offerRevive() {
     SetText(Needkeystxt.get(), std::to_string(SaveTimes));
     totalLifes = platform::PlayerPrefs::GetInt(GameEnums::Keys, 0);
     const admanager* bridge = admanager::instance.get();
-    SetShown(videoButton.get(), bridge && bridge->RewardedAvailable());
+    const bool video = bridge && bridge->RewardedAvailable();
+    SetShown(videoButton.get(), video);
+    // Beside the video button the keys button takes the left half; alone, the middle.
+    if (keysButton)
+        if (auto* rt = keysButton->GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 at = rt->anchoredPosition();
+            rt->setAnchoredPosition({video ? -kReviveButtonOffset : 0.f, at.y});
+        }
     if (OneShot) {
         OneShot = false;
         InvokeRepeating("RotateAmount", 1.f, 1.f);

@@ -73,6 +73,7 @@ class Gui_PlayArea : public run::RunHud {
     LR_CLASS_STATE(Gui_PlayArea);
 
     static constexpr int kVideoReviveLimit = 3;
+    static constexpr float kReviveButtonOffset = 132.f;  // x of the offer's two buttons, pixels
 
     // --- Read-outs and indicators ---
     int Coins = 0;
@@ -82,6 +83,7 @@ class Gui_PlayArea : public run::RunHud {
     engine::Ref<engine::GameObject> Needkeystxt;   // keys needed, on the offer
     engine::Ref<engine::GameObject> keysTimeTxt;   // countdown number on the offer
     engine::Ref<engine::GameObject> videoButton;   // "wachVideoKeys", hidden without adverts
+    engine::Ref<engine::GameObject> keysButton;    // "savemeFunBtn": centred when alone
     engine::Ref<engine::GameObject> StartKeysPop;  // popup closed by "closeStartPop"
     int StartKeysReward = 1;                       // keys a finished start-popup video pays
     engine::Ref<engine::GameObject> waitText;      // the restore countdown text

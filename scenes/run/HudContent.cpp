@@ -132,12 +132,14 @@ void BuildReviveOffer(GameObject* root, Gui_PlayArea& hud) {
                                 TextAnchor::MiddleCenter);
     hud.keysTimeTxt->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     // The keys button shows the price beside its key: the HUD writes it into the label.
-    GameObject* keysButton = PanelButton("savemeFunBtn", offer, {-132, -120}, {250, 76},
-                                         Color{0.1f, 0.5f, 0.58f}, Pic::Key, "1", press);
+    GameObject* keysButton =
+        PanelButton("savemeFunBtn", offer, {-Gui_PlayArea::kReviveButtonOffset, -120}, {250, 76},
+                    Color{0.1f, 0.5f, 0.58f}, Pic::Key, "1", press);
     if (engine::Transform* label = keysButton->transform().Find("savemeFunBtnLabel"))
         hud.Needkeystxt = &label->gameObject();
-    hud.videoButton = PanelButton("wachVideoKeys", offer, {132, -120}, {250, 76},
-                                  Color{0.75f, 0.25f, 0.7f}, Pic::Video, "Watch", press);
+    hud.keysButton = keysButton;
+    hud.videoButton = PanelButton("wachVideoKeys", offer, {Gui_PlayArea::kReviveButtonOffset, -120},
+                                  {250, 76}, Color{0.75f, 0.25f, 0.7f}, Pic::Video, "Watch", press);
     offer->SetActive(false);
     hud.LifesPop = offer;
 
