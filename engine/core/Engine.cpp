@@ -253,7 +253,7 @@ void Engine::Run(std::uint64_t maxFrames, const std::function<void()>& onFrame) 
         const auto start = Clock::now();
         const double cpuStart = frameTimeHook_ ? ThreadCpuMs() : 0;
         float dt = config_.headlessFrameStep;
-        if (windowed && !config_.fixedFrameStep) {
+        if (windowed) {
             dt = std::chrono::duration<float>(start - last).count();
             last = start;
         }

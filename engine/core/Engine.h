@@ -62,10 +62,7 @@ class Subsystem {
 struct EngineConfig {
     bool headless = true;
     float headlessFrameStep = 1.f / 60.f;  // seconds of real time per headless frame
-    // Windowed frames advance by headlessFrameStep too, not by the measured time (a recording
-    // keeps each frame's step either way; see Engine::Run).
-    bool fixedFrameStep = false;
-    float maximumDeltaTime = 1.f / 3.f;  // frame time is clamped to this
+    float maximumDeltaTime = 1.f / 3.f;    // frame time is clamped to this
     std::uint64_t seed = 0;
     int screenWidth = 1280;
     int screenHeight = 720;

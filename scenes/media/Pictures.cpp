@@ -223,8 +223,6 @@ Painter PainterFor(Pic pic) {
     return PaintPanel;
 }
 
-constexpr int kPicCount = static_cast<int>(Pic::GlyphRunner) + 1;
-
 }  // namespace
 
 std::shared_ptr<engine::Texture> PictureTexture(Pic pic) {

@@ -59,6 +59,8 @@ enum class Pic {
     GlyphHome,
     GlyphRunner,
 };
+// How many pictures there are (keep GlyphRunner the last).
+inline constexpr int kPicCount = static_cast<int>(Pic::GlyphRunner) + 1;
 
 std::shared_ptr<engine::Texture> PictureTexture(Pic pic);
 std::shared_ptr<engine::Sprite> Picture(Pic pic);

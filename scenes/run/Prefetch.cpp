@@ -10,7 +10,7 @@ std::vector<std::function<void()>> RunContentJobs() {
     // The surfaces are made together on the first ask; each picture on its own.
     std::vector<std::function<void()>> jobs{[] { (void)SurfaceTexture(Surface::Asphalt); },
                                             [] { (void)PaintTexture(Paint::Dash); }};
-    for (int p = 0; p <= static_cast<int>(media::Pic::GlyphRunner); ++p)
+    for (int p = 0; p < media::kPicCount; ++p)
         jobs.emplace_back([p] { (void)media::Picture(static_cast<media::Pic>(p)); });
     return jobs;
 }
