@@ -40,12 +40,42 @@ struct ProcessEnd {
 struct ChildLimits {
     std::optional<rlim_t> fileSizeBytes;
     bool unprivileged = false;
+    // For an unprivileged child: a folder it can reach, where a copy of the executable goes when
+    // the build tree is closed to other users (a checkout in a private temporary folder).
+    std::filesystem::path reachableFolder;
 };
+
+// Whether users other than the owner can reach `file`: every folder above it searchable by them.
+inline bool ReachableByOthers(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    for (fs::path p = file.parent_path(); !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        if ((fs::status(p, ec).permissions() & fs::perms::others_exec) == fs::perms::none)
+            return false;
+        if (p == p.root_path()) break;
+    }
+    return true;
+}
+
+// The executable an unprivileged child can run: the build's own, or a copy it can reach.
+inline std::filesystem::path ExecutableFor(const ChildLimits& limits) {
+    namespace fs = std::filesystem;
+    const fs::path built = GameExecutable();
+    if (!limits.unprivileged || ::geteuid() != 0 || limits.reachableFolder.empty() ||
+        ReachableByOthers(built))
+        return built;
+    const fs::path copy = limits.reachableFolder / "lanerush";
+    std::error_code ec;
+    fs::copy_file(built, copy, fs::copy_options::overwrite_existing, ec);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+                    ec);
+    return copy;
+}
 
 class GameProcess {
   public:
     explicit GameProcess(const std::vector<std::string>& args, ChildLimits limits = {}) {
-        std::vector<std::string> argv = {GameExecutable().string()};
+        std::vector<std::string> argv = {ExecutableFor(limits).string()};
         argv.insert(argv.end(), args.begin(), args.end());
         int pipeEnds[2];
         if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;

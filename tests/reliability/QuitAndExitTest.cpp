@@ -133,7 +133,7 @@ TEST(ReliabilityExit, AFileSizeLimitFailsTheFlushWithoutTearingTheOldFile) {
     std::ofstream(data / "prefs.json") << old;
     GameProcess game({"--headless", "--autoplay", "--scene", "Game_Single_New", "--seed", "7",
                       "--frames", "20000", "--data-dir", data.string()},
-                     {.fileSizeBytes = 16});
+                     {.fileSizeBytes = 16, .unprivileged = false, .reachableFolder = {}});
     const ProcessEnd end = game.Wait();
     ASSERT_TRUE(end.exited) << "killed by signal " << end.signal << "\n" << game.output();
     EXPECT_EQ(end.status, 1) << game.output();
@@ -154,9 +154,10 @@ TEST(ReliabilityExit, APreferenceFileThatCannotBeReadIsLeftAloneAndTheRunSaysItW
     const std::string old = "{\"CoinsEarned\": 5000}";
     std::ofstream(data / "prefs.json") << old;
     fs::permissions(data / "prefs.json", fs::perms::owner_write);
-    GameProcess game({"--headless", "--autoplay", "--scene", "Game_Single_New", "--seed", "7",
-                      "--frames", "20000", "--data-dir", data.string()},
-                     {.fileSizeBytes = std::nullopt, .unprivileged = true});
+    GameProcess game(
+        {"--headless", "--autoplay", "--scene", "Game_Single_New", "--seed", "7", "--frames",
+         "20000", "--data-dir", data.string()},
+        {.fileSizeBytes = std::nullopt, .unprivileged = true, .reachableFolder = dir.path()});
     const ProcessEnd end = game.Wait();
     ASSERT_TRUE(end.exited) << "killed by signal " << end.signal << "\n" << game.output();
     EXPECT_EQ(end.status, 1) << game.output();
