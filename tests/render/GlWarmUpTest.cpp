@@ -71,9 +71,8 @@ TEST(GlWarmUp, RunsOnlyForADriverThatCompilesOnFirstUseIntoItsCache) {
 TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
     const auto listed = [](WarmProgram program, BlendMode blend, const Texture* t) {
         const WarmState want{program, blend, WarmSampling::Of(t)};
-        for (const auto& group : GlWarmUp::Groups())
-            for (const WarmState& s : group)
-                if (s == want) return true;
+        for (const WarmState& s : GlWarmUp::States())
+            if (s == want) return true;
         return false;
     };
     Texture text(368, 75), ground(128, 128), icon(40, 40), sky(1, 128), odd(64, 75);
@@ -131,9 +130,6 @@ TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
         EXPECT_EQ(listed(c.program, c.blend, c.texture), c.listed)
             << int(c.program) << " " << int(c.blend) << " " << (c.texture ? c.texture->width() : 0)
             << "x" << (c.texture ? c.texture->height() : 0);
-    std::size_t n = 0;
-    for (const auto& group : GlWarmUp::Groups()) n += group.size();
-    EXPECT_EQ(n, GlWarmUp::StateCount());
 }
 
 TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
@@ -152,7 +148,8 @@ TEST(GlWarmUp, WorkersDrawEveryStateBesideAnOffscreenBackEndThatKeepsDrawing) {
     warm->Wait();
     EXPECT_TRUE(warm->finished());
     EXPECT_TRUE(warm->idle());
-    EXPECT_EQ(warm->warmed(), static_cast<int>(GlWarmUp::StateCount())) << "a state failed to draw";
+    EXPECT_EQ(warm->warmed(), static_cast<int>(GlWarmUp::States().size()))
+        << "a state failed to draw";
     warm.reset();
 
     engine.RunFrame(1.f / 60.f);
@@ -171,12 +168,11 @@ TEST(GlWarmUp, AnIdleWarmUpNeverBlocksAndStopsWhenAsked) {
     engine.RunFrame(1.f / 60.f);
     auto warm = GlWarmUp::Start(WarmWhen::Idle);
     if (!warm) GTEST_SKIP() << "this driver compiles nothing worth warming";
-    for (const auto& group : GlWarmUp::Groups())
-        for (const WarmState& s : group) warm->WaitFor(s);  // returns whatever the workers did
+    for (const WarmState& s : GlWarmUp::States()) warm->WaitFor(s);  // whatever the workers did
     warm->Wait();
     EXPECT_TRUE(warm->finished());
     EXPECT_TRUE(warm->idle());
-    EXPECT_LE(warm->warmed(), static_cast<int>(GlWarmUp::StateCount()));
+    EXPECT_LE(warm->warmed(), static_cast<int>(GlWarmUp::States().size()));
 }
 
 }  // namespace

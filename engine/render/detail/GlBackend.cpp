@@ -147,7 +147,7 @@ bool GlBackend::Init(std::string& error) {
 }
 
 GlBackend::~GlBackend() {
-    FinishWarmUp();
+    warmUp_.reset();  // stops the workers after the state each is drawing
     if (!surface_ || !surface_->MakeCurrent()) return;  // context gone: the driver frees it all
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
@@ -281,7 +281,7 @@ void GlBackend::FinishWarmUp() {
     if (!warmUp_) return;
     warmUp_->Wait();
     if (probe_.on())
-        Debug::Log("GL warm-up: ", warmUp_->warmed(), " of ", GlWarmUp::StateCount(),
+        Debug::Log("GL warm-up: ", warmUp_->warmed(), " of ", GlWarmUp::States().size(),
                    " states drawn, frame ", frames_);
     warmUp_.reset();
 }

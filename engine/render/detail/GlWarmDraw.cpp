@@ -159,18 +159,15 @@ WorkerPrograms::~WorkerPrograms() {
         if (p) glDeleteProgram(p);
 }
 
-GLuint WorkerPrograms::Use(WarmProgram program) {
-    GLuint& p = programs_[static_cast<std::size_t>(program)];
-    if (!p && usable_) {
-        p = Link(program);
-        usable_ = p != 0;
-        if (p) {
-            glUseProgram(p);
-            glUniform1i(glGetUniformLocation(p, "uTex"), 0);
-            glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // -1 when unused: ignored
-        }
-    }
-    if (p) glUseProgram(p);
+GLuint WorkerPrograms::Fresh(WarmProgram program) {
+    if (!usable_) return 0;
+    const GLuint p = Link(program);
+    usable_ = p != 0;
+    if (!p) return 0;
+    programs_.push_back(p);
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
+    glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // -1 when unused: ignored
     return p;
 }
 

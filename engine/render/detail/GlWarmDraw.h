@@ -9,8 +9,8 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/detail/GlWarmUp.h"
 
@@ -29,8 +29,14 @@ struct TinyTarget {
 // pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
 GLuint MakeTexture(const WarmSampling& s);
 
-// A worker's programs, linked at their first state; none when the context is another driver's
+// A worker's program objects, each linked on request; none when the context is another driver's
 // (whose cache the window's driver does not read).
+//
+// Why a new object per state: llvmpipe keys a cached state on the program's intermediate code,
+// which it rewrites the first time it compiles a state of that object. A window's program finds
+// in the cache only states compiled by an object in the same condition as itself: before its own
+// first compile, states first drawn by an object of their own; after it, states drawn by an
+// object that had compiled another state before.
 class WorkerPrograms {
   public:
     explicit WorkerPrograms(const std::string& renderer);
@@ -38,14 +44,14 @@ class WorkerPrograms {
     WorkerPrograms(const WorkerPrograms&) = delete;
     WorkerPrograms& operator=(const WorkerPrograms&) = delete;
 
-    // The program bound, or 0 when it does not build.
-    GLuint Use(WarmProgram program);
+    // A new program object of this kind, bound and owned by this; 0 when it does not build.
+    GLuint Fresh(WarmProgram program);
 
   private:
     static GLuint Link(WarmProgram program);
 
     bool usable_ = false;
-    std::array<GLuint, 4> programs_{};
+    std::vector<GLuint> programs_;
 };
 
 // One state's triangle, as its pass draws it, into `frameTarget` (a depth-pass state into a

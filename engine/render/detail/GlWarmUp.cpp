@@ -9,8 +9,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -64,114 +66,203 @@ constexpr WarmState Mesh(BlendMode blend, WarmSampling s) {
 constexpr WarmState Shadowed(BlendMode blend, WarmSampling s) {
     return {WarmProgram::ShadowedMesh, blend, s};
 }
-
-// The workers, each drawing its states in the order frames first need them. A few rather than
-// one per state: each worker also opens a context and compiles its program and vertex layout.
-// The overlay's first, as every scene's first frame draws it; then what the run's first frame
-// draws (its camera reads the shadow map, the menu's backdrop does not); the additive effects
-// (sparks, streaks) come a few seconds into a run, texts of 2^n sides whenever one is written.
-constexpr WarmState kOverlayStates[]{Overlay(kPlain),    Overlay(kOddPicture),
-                                     Overlay(kPicture),  Overlay(kTextHigh),
-                                     Overlay(kTextWide), Overlay(kTextSquare)};
-constexpr WarmState kOpaqueStates[]{Mesh(BlendMode::Opaque, kPlain),
-                                    Mesh(BlendMode::Opaque, kPicture)};
-constexpr WarmState kBlendedStates[]{
-    Mesh(BlendMode::Transparent, kClampedPicture), Mesh(BlendMode::Transparent, kPlain),
-    Mesh(BlendMode::Transparent, kPicture),        Mesh(BlendMode::Transparent, kMarkingLine),
-    Mesh(BlendMode::Transparent, kMarkingDash),    Mesh(BlendMode::Transparent, kTextHigh),
-    Mesh(BlendMode::Transparent, kTextWide),       Mesh(BlendMode::Transparent, kTextSquare)};
-constexpr WarmState kEffectStates[]{Mesh(BlendMode::Additive, kClampedPicture),
-                                    Mesh(BlendMode::Additive, kPlain)};
-constexpr WarmState kShadowedStates[]{{WarmProgram::ShadowDepth, BlendMode::Opaque, kPlain},
-                                      Shadowed(BlendMode::Opaque, kPlain),
-                                      Shadowed(BlendMode::Opaque, kPicture),
-                                      Shadowed(BlendMode::Transparent, kClampedPicture),
-                                      Shadowed(BlendMode::Transparent, kPlain),
-                                      Shadowed(BlendMode::Transparent, kPicture),
-                                      Shadowed(BlendMode::Transparent, kMarkingDash),
-                                      Shadowed(BlendMode::Transparent, kMarkingLine)};
-constexpr WarmState kShadowedEffectStates[]{
-    Shadowed(BlendMode::Additive, kClampedPicture), Shadowed(BlendMode::Additive, kPlain),
-    Shadowed(BlendMode::Transparent, kTextHigh), Shadowed(BlendMode::Transparent, kTextWide),
-    Shadowed(BlendMode::Transparent, kTextSquare)};
-constexpr std::span<const WarmState> kGroups[]{kOverlayStates,  kOpaqueStates,
-                                               kBlendedStates,  kEffectStates,
-                                               kShadowedStates, kShadowedEffectStates};
-// Later states give way to the others and to the main thread (a nice value).
-constexpr int kNice[std::size(kGroups)]{0, 2, 2, 8, 4, 8};
-// The groups a start-up warm-up needs a spare core for: the first frames' (the others follow at
-// their nice value).
-constexpr std::size_t kFirstFrameGroups = 4;
-
-constexpr std::size_t kStateCount = [] {
-    std::size_t n = 0;
-    for (const auto& g : kGroups) n += g.size();
-    return n;
-}();
+// In the order the workers take them. First what scenes' first frames draw: every scene's
+// overlay (texts and untextured, icons of odd sides); the run's frame, whose camera reads the
+// shadow map (the sky's clamped gradient, the depth map, the road and scenery plain and with
+// ground pictures, the lane markings, soft discs, the HUD's pictures); the menu's backdrop.
+// Then what comes later: the run's additive effects (sparks, streaks) a few seconds in, texts of
+// 2^n sides whenever one is written, the other scenes' meshes.
+constexpr WarmState kStates[]{
+    Overlay(kPlain),
+    Overlay(kOddPicture),
+    Mesh(BlendMode::Transparent, kClampedPicture),
+    {WarmProgram::ShadowDepth, BlendMode::Opaque, kPlain},
+    Shadowed(BlendMode::Opaque, kPlain),
+    Shadowed(BlendMode::Opaque, kPicture),
+    Shadowed(BlendMode::Transparent, kMarkingDash),
+    Shadowed(BlendMode::Transparent, kMarkingLine),
+    Shadowed(BlendMode::Transparent, kPlain),
+    Shadowed(BlendMode::Transparent, kClampedPicture),
+    Overlay(kPicture),
+    Mesh(BlendMode::Opaque, kPlain),
+    Mesh(BlendMode::Transparent, kPlain),
+    Mesh(BlendMode::Transparent, kPicture),
+    // Later.
+    Shadowed(BlendMode::Additive, kClampedPicture),
+    Shadowed(BlendMode::Additive, kPlain),
+    Shadowed(BlendMode::Transparent, kPicture),
+    Overlay(kTextHigh),
+    Overlay(kTextWide),
+    Overlay(kTextSquare),
+    Shadowed(BlendMode::Transparent, kTextHigh),
+    Shadowed(BlendMode::Transparent, kTextWide),
+    Shadowed(BlendMode::Transparent, kTextSquare),
+    Mesh(BlendMode::Opaque, kPicture),
+    Mesh(BlendMode::Transparent, kMarkingLine),
+    Mesh(BlendMode::Transparent, kMarkingDash),
+    Mesh(BlendMode::Transparent, kTextHigh),
+    Mesh(BlendMode::Transparent, kTextWide),
+    Mesh(BlendMode::Transparent, kTextSquare),
+    Mesh(BlendMode::Additive, kClampedPicture),
+    Mesh(BlendMode::Additive, kPlain),
+};
+constexpr std::size_t kStateCount = std::size(kStates);
+// How many of kStates first frames draw: these run at normal priority, the rest give way to the
+// main thread (a nice value for the later states, a higher one for every second drawing).
+constexpr std::size_t kFirstFrameStates = 14;
+constexpr int kLaterNice = 4, kSecondNice = 8;
+// Workers: enough for the first-frame states to take about two rounds. With fewer spare cores
+// than the minimum, the warm-up's own contexts and programs cost a start more than they save.
+constexpr int kMaxWorkers = 8, kMinWorkers = 2, kIdleWorkers = 4;
 
 void Publish(Outcome& outcome, int value) {
     outcome.store(value);
     outcome.notify_all();
 }
 
-// Draws `states` in the current context, publishing each outcome as soon as it is drawn, until
-// `stop` is set.
-void DrawStates(std::span<const WarmState> states, const std::string& renderer, Outcome* out,
-                const std::atomic<bool>& stop) {
-    WorkerPrograms programs(renderer);
-    glActiveTexture(GL_TEXTURE0);
-    glstate::ApplyWinding();
-    TinyTarget target;
-    for (std::size_t i = 0; i < states.size() && !stop.load(); ++i) {
-        const WarmState& state = states[i];
-        const GLuint program = programs.Use(state.program);
-        if (!program) return;
-        GLuint texture = 0;
-        if (state.program == WarmProgram::Mesh || state.program == WarmProgram::ShadowedMesh) {
-            // The driver's compiled code for a draw also depends on what the draw before it left
-            // set, so each state is drawn after each kind of draw a pass has before it.
-            for (const BlendMode before : {BlendMode::Opaque, BlendMode::Transparent}) {
-                const GLuint plain = MakeTexture(WarmSampling{});
-                DrawState({state.program, before, WarmSampling{}}, program, target.fbo);
-                glDeleteTextures(1, &plain);
-                texture = MakeTexture(state.sampling);
-                DrawState(state, program, target.fbo);
-                glDeleteTextures(1, &texture);
-            }
-        }
-        texture = MakeTexture(state.sampling);
-        DrawState(state, program, target.fbo);
-        glFinish();  // the driver compiles inside the draw; this returns once it is done
-        glDeleteTextures(1, &texture);
-        Publish(out[i], glGetError() == GL_NO_ERROR ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
-    }
+// Draws `state` with `program` and returns once the driver has compiled it, whether it drew.
+bool DrawOne(const WarmState& state, GLuint program, GLuint frameTarget) {
+    const GLuint texture = MakeTexture(state.sampling);
+    DrawState(state, program, frameTarget);
+    glFinish();  // the driver compiles inside the draw; this returns once it is done
+    glDeleteTextures(1, &texture);
+    return glGetError() == GL_NO_ERROR;
 }
 
-// One worker: a context of its own on the warm-up display, its states drawn in it. Every state
-// it leaves undrawn is published as failed, so that nobody waits for it.
-struct WorkerSetup {
-    int nice = 0;
-    bool idle = false;                 // at the scheduler's idle priority
-    std::atomic<long>* tid = nullptr;  // where the thread's id is published
-    const std::atomic<bool>* stop = nullptr;
+// Another state of the same program as kStates[i], or kStateCount when it has none.
+std::size_t OtherOfKind(std::size_t i) {
+    for (std::size_t j = 0; j < kStateCount; ++j)
+        if (j != i && kStates[j].program == kStates[i].program) return j;
+    return kStateCount;
+}
+
+// Where `state` stands in kStates, or kStateCount.
+std::size_t IndexOf(const WarmState& state) {
+    for (std::size_t i = 0; i < kStateCount; ++i)
+        if (kStates[i] == state) return i;
+    return kStateCount;
+}
+
+bool PowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+}  // namespace
+
+// What the workers share: the next item to take (the first drawing of every state, then the
+// second ones), each state's outcome, the workers' thread ids and the request to stop.
+struct GlWarmUp::Shared {
+    std::atomic<std::size_t> next{0};
+    Outcome outcome[kStateCount]{};
+    std::atomic<int> running{0};
+    std::atomic<long> threadIds[kMaxWorkers]{};
+    std::atomic<bool> stop{false};
 };
 
-void Work(EGLDisplay d, std::span<const WarmState> states, const WorkerSetup& setup,
-          const std::string& renderer, Outcome* out) {
+namespace {
+
+// A worker's priority, lowered as it reaches later items (a thread may give up priority, not
+// take it back). Idle workers stay at the scheduler's idle priority until Stop() lifts them.
+class WorkerPriority {
+  public:
+    WorkerPriority(bool idle, std::atomic<long>& tid, const std::atomic<bool>& stop) : idle_(idle) {
 #ifdef __linux__
-    // States that matter later give way to the main thread and the first frame's states (a
-    // thread's nice value and scheduling policy are its own on Linux).
-    const auto tid = static_cast<long>(::syscall(SYS_gettid));
-    setup.tid->store(tid);
-    if (setup.idle) {
-        const sched_param none{};
-        (void)sched_setscheduler(0, SCHED_IDLE, &none);
-        // Stopped before that: what is left runs at normal priority (StopIdleWorkers).
-        if (setup.stop->load()) (void)sched_setscheduler(0, SCHED_OTHER, &none);
-    } else if (setup.nice) {
-        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(tid), setup.nice);
-    }
+        tid_ = static_cast<long>(::syscall(SYS_gettid));
+        tid.store(tid_);
+        if (idle_) {
+            const sched_param none{};
+            (void)sched_setscheduler(0, SCHED_IDLE, &none);
+            // Stopped before that: what is left runs at normal priority (GlWarmUp::Stop).
+            if (stop.load()) (void)sched_setscheduler(0, SCHED_OTHER, &none);
+        }
+#else
+        (void)tid;
+        (void)stop;
 #endif
+    }
+    void NiceAtLeast(int nice) {
+        if (idle_ || nice <= nice_) return;
+        nice_ = nice;
+#ifdef __linux__
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), nice);
+#endif
+    }
+
+  private:
+    bool idle_;
+    long tid_ = 0;
+    int nice_ = 0;
+};
+
+// One worker's drawing: takes items until none is left or it is asked to stop.
+class WorkerDraws {
+  public:
+    WorkerDraws(const std::string& renderer, GlWarmUp::Shared& shared, WorkerPriority& priority)
+        : programs_(renderer), shared_(shared), priority_(priority) {
+        glActiveTexture(GL_TEXTURE0);
+        glstate::ApplyWinding();
+    }
+
+    void Run() {
+        for (;;) {
+            if (shared_.stop.load()) return;
+            const std::size_t item = shared_.next.fetch_add(1);
+            if (item >= 2 * kStateCount) return;
+            if (item < kStateCount) {
+                priority_.NiceAtLeast(item < kFirstFrameStates ? 0 : kLaterNice);
+                if (!First(item)) return;
+            } else {
+                priority_.NiceAtLeast(kSecondNice);
+                Second(item - kStateCount);
+            }
+        }
+    }
+
+  private:
+    // State i by a program object of its own: the key of a window's program that has compiled
+    // nothing yet. Published as soon as it is drawn.
+    bool First(std::size_t i) {
+        const GLuint program = programs_.Fresh(kStates[i].program);
+        if (!program) return false;  // another driver's context, or the program does not build
+        const bool drawn = DrawOne(kStates[i], program, target_.fbo);
+        Publish(shared_.outcome[i], drawn ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
+        seasoned_[Kind(i)] = {program, i};
+        return true;
+    }
+
+    // State i by an object that compiled another state before it.
+    void Second(std::size_t i) {
+        const std::size_t other = OtherOfKind(i);
+        if (other == kStateCount) return;  // no other state of its program is ever drawn
+        Seasoned& s = seasoned_[Kind(i)];
+        if (!s.program || s.firstState == i) {
+            const GLuint program = programs_.Fresh(kStates[i].program);
+            if (!program || !DrawOne(kStates[other], program, target_.fbo)) return;
+            s = {program, other};
+        }
+        (void)DrawOne(kStates[i], s.program, target_.fbo);
+    }
+
+    static std::size_t Kind(std::size_t i) { return static_cast<std::size_t>(kStates[i].program); }
+
+    // Per program, this worker's last object and the state it compiled first.
+    struct Seasoned {
+        GLuint program = 0;
+        std::size_t firstState = kStateCount;
+    };
+
+    WorkerPrograms programs_;
+    TinyTarget target_;
+    GlWarmUp::Shared& shared_;
+    WorkerPriority& priority_;
+    std::array<Seasoned, 4> seasoned_{};
+};
+
+// One worker: a context of its own on the warm-up display, the items it takes drawn in it. The
+// last worker to end publishes every state left undrawn as failed, so that nobody waits for it.
+void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, int index,
+          bool idle) {
+    WorkerPriority priority(idle, shared.threadIds[index], shared.stop);
     const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                             3,
                             EGL_CONTEXT_MINOR_VERSION,
@@ -184,28 +275,33 @@ void Work(EGLDisplay d, std::span<const WarmState> states, const WorkerSetup& se
                                ? eglCreateContext(d, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs)
                                : EGL_NO_CONTEXT;
     if (ctx != EGL_NO_CONTEXT) {
-        if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
-            DrawStates(states, renderer, out, *setup.stop);
+        if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx)) {
+            WorkerDraws draws(renderer, shared, priority);
+            draws.Run();
+        }
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(d, ctx);
     }
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (out[i].load() == GlWarmUp::kRunning) Publish(out[i], GlWarmUp::kFailed);
+    if (shared.running.fetch_sub(1) == 1) {
+        // The last one: whatever nobody drew is given up. Taking the items first keeps a worker
+        // from starting one after this.
+        shared.next.store(2 * kStateCount);
+        for (Outcome& o : shared.outcome)
+            if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
+    }
 }
 
-// Where `state` stands in the groups' order, or kStateCount.
-std::size_t IndexOf(const WarmState& state) {
-    std::size_t i = 0;
-    for (const auto& group : kGroups)
-        for (const WarmState& s : group) {
-            if (s == state) return i;
-            ++i;
-        }
-    return kStateCount;
-}
-
-bool PowerOfTwo(int n) {
-    return n > 0 && (n & (n - 1)) == 0;
+int WorkersFor(WarmWhen when) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    switch (when) {
+        case WarmWhen::SpareCores:
+            return GlWarmUp::SpareWorkers();
+        case WarmWhen::Idle:
+            return std::clamp(cores - 1, 1, kIdleWorkers);
+        case WarmWhen::Always:
+            return std::clamp(cores - 1, 1, kMaxWorkers);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -232,12 +328,8 @@ WarmSampling WarmSampling::Of(const Texture* t) {
               t->mipmaps && !t->isRenderTarget(), t->anisoLevel);
 }
 
-std::span<const std::span<const WarmState>> GlWarmUp::Groups() {
-    return kGroups;
-}
-
-std::size_t GlWarmUp::StateCount() {
-    return kStateCount;
+std::span<const WarmState> GlWarmUp::States() {
+    return kStates;
 }
 
 bool GlWarmUp::Helps(std::string_view renderer) {
@@ -245,17 +337,20 @@ bool GlWarmUp::Helps(std::string_view renderer) {
            !SwitchedOn("MESA_SHADER_CACHE_DISABLE") && !SwitchedOn("MESA_GLSL_CACHE_DISABLE");
 }
 
-bool GlWarmUp::SpareCores() {
-    const unsigned cores = std::thread::hardware_concurrency();
+int GlWarmUp::SpareWorkers() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     double load = 0;
-    if (cores == 0 || ::getloadavg(&load, 1) != 1) return true;  // unknown: assume a quiet machine
-    return load + double(kFirstFrameGroups) <= double(cores);
+    if (cores == 0) return kMinWorkers;  // unknown: assume a small quiet machine
+    if (::getloadavg(&load, 1) != 1) load = 0;
+    const int spare = cores - 1 - static_cast<int>(std::ceil(load));
+    return spare < kMinWorkers ? 0 : std::min(spare, kMaxWorkers);
 }
 
 std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer || !Helps(renderer)) return nullptr;
-    if (when == WarmWhen::SpareCores && !SpareCores()) return nullptr;
+    const int workers = WorkersFor(when);
+    if (workers <= 0) return nullptr;
     const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!ext || !std::strstr(ext, "EGL_MESA_platform_surfaceless") ||
         !std::strstr(ext, "EGL_EXT_platform_base"))
@@ -275,68 +370,66 @@ std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
         !std::strstr(dext, "EGL_KHR_surfaceless_context"))
         return nullptr;
     return std::unique_ptr<GlWarmUp>(
-        new GlWarmUp(d, renderer, std::move(display), when == WarmWhen::Idle));
+        new GlWarmUp(d, renderer, std::move(display), workers, when == WarmWhen::Idle));
 }
 
 GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display> display,
-                   bool idle)
-    : display_(std::move(display)),
-      outcome_(std::make_unique<Outcome[]>(kStateCount)),
-      idle_(idle),
-      threadIds_(std::make_unique<std::atomic<long>[]>(std::size(kGroups))) {
-    Outcome* out = outcome_.get();
-    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
-        const std::span<const WarmState> states = kGroups[g];
-        const WorkerSetup setup{kNice[g], idle, &threadIds_[g], &stop_};
+                   int workers, bool idle)
+    : display_(std::move(display)), shared_(std::make_unique<Shared>()), idle_(idle) {
+    Shared& shared = *shared_;
+    shared.running.store(workers);
+    for (int i = 0; i < workers; ++i) {
         try {
             workers_.emplace_back(
-                [d, renderer, states, setup, out] { Work(d, states, setup, renderer, out); });
+                [d, renderer, &shared, i, idle] { Work(d, renderer, shared, i, idle); });
         } catch (const std::system_error&) {
-            // No more threads: these states are compiled at their first draw.
-            for (std::size_t i = 0; i < states.size(); ++i) Publish(out[i], kFailed);
+            // No more threads: the others take what this one would have; with none at all,
+            // every state is compiled at its first draw.
+            if (shared.running.fetch_sub(workers - i) == workers - i) {
+                for (Outcome& o : shared.outcome) Publish(o, kFailed);
+            }
+            break;
         }
-        out += states.size();
     }
 }
 
 GlWarmUp::~GlWarmUp() {
-    Wait();
+    Stop();
+    JoinAll();
 }
 
 void GlWarmUp::WaitFor(const WarmState& state) {
     const std::size_t i = IndexOf(state);
     if (i >= kStateCount) return;
     // An idle worker may get no time at all on a busy machine: the frame compiles instead.
-    if (!idle_) outcome_[i].wait(kRunning);
+    if (!idle_) shared_->outcome[i].wait(kRunning);
     if (idle()) JoinAll();
 }
 
 void GlWarmUp::Wait() {
-    if (idle_) StopIdleWorkers();
-    for (std::size_t i = 0; i < kStateCount; ++i) outcome_[i].wait(kRunning);
+    if (idle_) Stop();
     JoinAll();
 }
 
-void GlWarmUp::StopIdleWorkers() {
-    stop_.store(true);
+void GlWarmUp::Stop() {
+    shared_->stop.store(true);
 #ifdef __linux__
-    // What a worker draws now it finishes at normal priority, so that this wait is short.
+    if (!idle_) return;
+    // What an idle worker draws now it finishes at normal priority, so that the join is short.
     const sched_param none{};
-    for (std::size_t g = 0; g < std::size(kGroups); ++g)
-        if (const long tid = threadIds_[g].load())
+    for (const std::atomic<long>& id : shared_->threadIds)
+        if (const long tid = id.load())
             (void)sched_setscheduler(static_cast<pid_t>(tid), SCHED_OTHER, &none);
 #endif
 }
 
 bool GlWarmUp::idle() const {
-    for (std::size_t i = 0; i < kStateCount; ++i)
-        if (outcome_[i].load() == kRunning) return false;
-    return true;
+    return shared_->running.load() == 0;
 }
 
 int GlWarmUp::warmed() const {
     int n = 0;
-    for (std::size_t i = 0; i < kStateCount; ++i) n += outcome_[i].load() == kDrawn ? 1 : 0;
+    for (const Outcome& o : shared_->outcome) n += o.load() == kDrawn ? 1 : 0;
     return n;
 }
 

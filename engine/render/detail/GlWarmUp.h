@@ -10,25 +10,32 @@
 // kinds of side) against the menu's two, and its effects add two more soon after.
 //
 // Start() opens offscreen contexts of its own on a few worker threads and draws one triangle of
-// each state of kStates exactly as a frame does (same programs, layouts, formats and state; see
+// each state of the list exactly as a frame does (same programs, layouts, formats and state; see
 // GlStates.h). The driver keeps what it compiled in its shader cache, where the window's context
-// finds it on its own first draw of that state instead of compiling again. The workers run while
-// the window opens its scene. Before its first draw of a state the back end waits for that state's
-// worker (WaitFor): the rest of its compile is shorter than compiling it again. Nothing depends on
-// the wait for correctness: a state drawn before its worker is done is compiled twice, and a state
-// not in the list is compiled at its first draw, that's all.
+// finds it on its own first draw of that state instead of compiling again. The workers take the
+// states in the list's order (what first frames draw comes first) while the window opens its
+// scene. Before its first draw of a state the back end waits for that state (WaitFor): the rest
+// of its compile is shorter than compiling it again. Nothing depends on the wait for correctness:
+// a state drawn before it is warmed is compiled twice, and a state not in the list is compiled at
+// its first draw, that's all.
+//
+// The cache key of a state also depends on whether the program object drawing it has compiled
+// a state before (the driver rewrites a program's intermediate code at its first compile; see
+// WorkerPrograms in GlWarmDraw.h). So each state is drawn twice: first by a program object of its
+// own, the key under which a window that found every state so far looks it up, and once every
+// state has that, by an object that compiled another state first, the key a window's program uses
+// once one of its draws was compiled in the frame (a state not in the list, or not ready yet).
 //
 // Only for drivers that compile on first use and keep a cache: Start() returns null for any
 // other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE).
 //
 // Adding a state (a new pass, program or kind of texture):
 //   1. If it needs a program the workers do not draw yet, add it to WarmProgram and give it its
-//      sources, vertex layout and fixed state in DrawStates() (GlWarmUp.cpp), through the same
-//      GlStates.h helpers its pass uses, and (if it samples more than one texture) bind the others
-//      as its pass does.
-//   2. Add a WarmState for it to a group of kGroups (GlWarmUp.cpp), or a new group: a group is one
-//      worker, drawing its states in order, so put first what a first frame draws, and give states
-//      of the same program one group (each worker compiles its programs once).
+//      sources, vertex layout and fixed state in GlWarmDraw.cpp, through the same GlStates.h
+//      helpers its pass uses, and (if it samples more than one texture) bind the others as its
+//      pass does.
+//   2. Add a WarmState for it to kStates (GlWarmUp.cpp): among the first-frame states if a scene's
+//      first frame draws it, else after them.
 //   3. Call WaitForWarm with the same WarmState where the pass first draws it (GlBackend.cpp).
 // A state drawn in a way the list does not match exactly is simply not warmed; the probe described
 // in docs/benchmarks.md shows which states a frame compiles.
@@ -76,62 +83,62 @@ struct WarmState {
     bool operator==(const WarmState&) const = default;
 };
 
-// Start's condition on the machine's load. SpareCores: while the game starts, when the load leaves
-// a core for each worker. Idle: at any load, the workers at the scheduler's idle priority, so that
-// they run only on time no frame wants, and WaitFor never blocks (a state not drawn yet is compiled
-// by the frame, as without a warm-up): for the time a menu waits for the player. Always: for tests.
+// Start's condition on the machine's load. SpareCores: while the game starts, with as many
+// workers as the one-minute load leaves cores spare beside the main thread (none when that is
+// fewer than two). Idle: at any load, a few workers at the scheduler's idle priority, so that
+// they run only on time no frame wants, and WaitFor never blocks (a state not drawn yet is
+// compiled by the frame, as without a warm-up): for the time a menu waits for the player.
+// Always: for tests.
 enum class WarmWhen { SpareCores, Idle, Always };
 
 class GlWarmUp {
   public:
-    // The states the workers draw, one group per worker (see "Adding a state" above).
-    static std::span<const std::span<const WarmState>> Groups();
-    static std::size_t StateCount();
+    // The states the workers draw, in the order they take them (see "Adding a state" above).
+    static std::span<const WarmState> States();
 
     // For the current context's renderer; null when warming would not help it, the machine has
     // no cores to spare (unless `when` is Always) or no worker context can be made.
     static std::unique_ptr<GlWarmUp> Start(WarmWhen when = WarmWhen::SpareCores);
-    // Whether the one-minute load average leaves a core for each worker.
-    static bool SpareCores();
+    // How many workers a start-up warm-up would have now: the cores the one-minute load average
+    // leaves beside the main thread, at most the warm-up's own limit; 0 when too few.
+    static int SpareWorkers();
     // Whether a renderer of this name compiles its states on first use into a shader cache.
     static bool Helps(std::string_view renderer);
-    ~GlWarmUp();  // waits for the workers
+    ~GlWarmUp();  // stops the workers after the state each is drawing, and joins them
     GlWarmUp(const GlWarmUp&) = delete;
     GlWarmUp& operator=(const GlWarmUp&) = delete;
 
-    // Blocks until `state` is drawn by its worker, or its worker gave it up (the driver's cache
-    // write of what it compiled is queued by then and lands within moments). Returns at once for
-    // a state not in the list, and for any state of an Idle warm-up.
+    // Blocks until `state` is drawn by a worker, or given up (the driver's cache write of what
+    // it compiled is queued by then and lands within moments). Returns at once for a state not
+    // in the list, and for any state of an Idle warm-up.
     void WaitFor(const WarmState& state);
-    // Blocks until every worker has ended, and joins them. The workers of an Idle warm-up leave
-    // the states they have not begun and finish the one they draw at normal priority.
+    // Blocks until the workers have drawn everything and ended, and joins them. The workers of an
+    // Idle warm-up leave what they have not begun and finish the state they draw at normal
+    // priority.
     void Wait();
     // Whether the workers have been joined (after Wait(), or a WaitFor() that found all ended).
     bool finished() const { return joined_; }
-    // How many states the workers have drawn so far.
+    // How many states have been drawn so far (their first drawing).
     int warmed() const;
-    // Whether every state is drawn or given up (so that Wait() would hardly block).
+    // Whether every worker has ended (so that Wait() would not block).
     bool idle() const;
 
     static constexpr int kRunning = 0, kDrawn = 1, kFailed = 2;
 
+    struct Shared;  // what the workers share (GlWarmUp.cpp)
+
   private:
     struct Display;
     GlWarmUp(void* eglDisplay, const std::string& renderer, std::unique_ptr<Display> owned,
-             bool idle);
+             int workers, bool idle);
 
     void JoinAll();
-    void StopIdleWorkers();
+    void Stop();
 
     std::unique_ptr<Display> display_;  // terminated after the workers when this opened it
+    std::unique_ptr<Shared> shared_;    // what the workers read and write
     std::vector<std::thread> workers_;
-    // Each state's outcome (kRunning until drawn or given up), written only by its worker; in the
-    // order of the groups.
-    std::unique_ptr<std::atomic<int>[]> outcome_;
-    // Idle warm-ups: the workers' thread ids (0 until known), and the request to stop.
     bool idle_ = false;
-    std::unique_ptr<std::atomic<long>[]> threadIds_;
-    std::atomic<bool> stop_{false};
     bool joined_ = false;
 };
 
