@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -91,19 +92,33 @@ struct WindowedGame {
     ~WindowedGame() { eng.Shutdown(); }
 };
 
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
 void FirstFrame(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
+        const auto start = Clock::now();
         auto game = std::make_unique<WindowedGame>();
         if (!game->windowed) {
             state.SkipWithError("no window could be opened (no display?)");
             break;
         }
+        const auto made = Clock::now();
         if (scene)
             game->eng.LoadSceneNow(scene);
         else
             game->eng.LoadSceneNow(0);
+        const auto loaded = Clock::now();
         game->eng.RunFrame(1.f / 60.f);  // draws and presents
+        const auto shown = Clock::now();
         state.PauseTiming();
+        // Where the time went: setting up, loading the scene, its first frame.
+        state.counters["setup_ms"] = Ms(made - start);
+        state.counters["load_ms"] = Ms(loaded - made);
+        state.counters["frame_ms"] = Ms(shown - loaded);
         state.counters["silent"] = game->eng.GetSubsystem<engine::AudioSystem>()->silent() ? 1 : 0;
         game.reset();
         state.ResumeTiming();

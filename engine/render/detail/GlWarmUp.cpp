@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/detail/GlStates.h"
 #include "engine/render/detail/GlWarmDraw.h"
 
@@ -129,13 +131,6 @@ bool DrawOne(const WarmState& state, GLuint program, GLuint frameTarget) {
     return glGetError() == GL_NO_ERROR;
 }
 
-// Another state of the same program as kStates[i], or kStateCount when it has none.
-std::size_t OtherOfKind(std::size_t i) {
-    for (std::size_t j = 0; j < kStateCount; ++j)
-        if (j != i && kStates[j].program == kStates[i].program) return j;
-    return kStateCount;
-}
-
 // Where `state` stands in kStates, or kStateCount.
 std::size_t IndexOf(const WarmState& state) {
     for (std::size_t i = 0; i < kStateCount; ++i)
@@ -152,6 +147,12 @@ bool PowerOfTwo(int n) {
 // What the workers share: the next item to take (the first drawing of every state, then the
 // second ones), each state's outcome, the workers' thread ids and the request to stop.
 struct GlWarmUp::Shared {
+    // The first-draw probe's switch (GlFirstDrawProbe.h) also logs each drawing of a worker.
+    const bool traced = [] {
+        const char* v = std::getenv("LR_GL_FIRST_DRAWS");
+        return v && v[0] == '1';
+    }();
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next{0};
     Outcome outcome[kStateCount]{};
     std::atomic<int> running{0};
@@ -197,8 +198,9 @@ class WorkerPriority {
 // One worker's drawing: takes items until none is left or it is asked to stop.
 class WorkerDraws {
   public:
-    WorkerDraws(const std::string& renderer, GlWarmUp::Shared& shared, WorkerPriority& priority)
-        : programs_(renderer), shared_(shared), priority_(priority) {
+    WorkerDraws(const std::string& renderer, GlWarmUp::Shared& shared, WorkerPriority& priority,
+                int worker)
+        : programs_(renderer), shared_(shared), priority_(priority), worker_(worker) {
         glActiveTexture(GL_TEXTURE0);
         glstate::ApplyWinding();
     }
@@ -208,6 +210,7 @@ class WorkerDraws {
             if (shared_.stop.load()) return;
             const std::size_t item = shared_.next.fetch_add(1);
             if (item >= 2 * kStateCount) return;
+            const auto begun = std::chrono::steady_clock::now();
             if (item < kStateCount) {
                 priority_.NiceAtLeast(item < kFirstFrameStates ? 0 : kLaterNice);
                 if (!First(item)) return;
@@ -215,6 +218,7 @@ class WorkerDraws {
                 priority_.NiceAtLeast(kSecondNice);
                 Second(item - kStateCount);
             }
+            if (shared_.traced) Trace(item, begun);
         }
     }
 
@@ -226,36 +230,46 @@ class WorkerDraws {
         if (!program) return false;  // another driver's context, or the program does not build
         const bool drawn = DrawOne(kStates[i], program, target_.fbo);
         Publish(shared_.outcome[i], drawn ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
-        seasoned_[Kind(i)] = {program, i};
         return true;
     }
 
-    // State i by an object that compiled another state before it.
+    // State i by an object that compiled another state before it: an object of its own per
+    // program, primed with a draw nobody else makes (this worker's own colour mask), which is
+    // sure to compile; an object whose first draw found its state in the cache compiled nothing.
     void Second(std::size_t i) {
-        const std::size_t other = OtherOfKind(i);
-        if (other == kStateCount) return;  // no other state of its program is ever drawn
-        Seasoned& s = seasoned_[Kind(i)];
-        if (!s.program || s.firstState == i) {
-            const GLuint program = programs_.Fresh(kStates[i].program);
-            if (!program || !DrawOne(kStates[other], program, target_.fbo)) return;
-            s = {program, other};
+        const WarmState& state = kStates[i];
+        if (state.program == WarmProgram::ShadowDepth) return;  // its pass draws no other state
+        GLuint& program = primed_[Kind(i)];
+        if (!program) {
+            const GLuint fresh = programs_.Fresh(state.program);
+            if (!fresh) return;
+            const int mask = worker_ % 14 + 1;  // never all four channels, as frames draw
+            glColorMask(mask & 1, mask & 2, mask & 4, mask & 8);
+            const bool primed = DrawOne({state.program, BlendMode::Opaque, WarmSampling{}}, fresh,
+                                        target_.fbo);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            if (!primed) return;
+            program = fresh;
         }
-        (void)DrawOne(kStates[i], s.program, target_.fbo);
+        (void)DrawOne(state, program, target_.fbo);
+    }
+
+    void Trace(std::size_t item, std::chrono::steady_clock::time_point begun) const {
+        using Ms = std::chrono::duration<double, std::milli>;
+        const auto now = std::chrono::steady_clock::now();
+        Debug::Log("GL warm-up: state ", item % kStateCount, item < kStateCount ? "" : " again",
+                   " drawn in ", Ms(now - begun).count(), " ms, ", Ms(now - shared_.started).count(),
+                   " ms after the start");
     }
 
     static std::size_t Kind(std::size_t i) { return static_cast<std::size_t>(kStates[i].program); }
-
-    // Per program, this worker's last object and the state it compiled first.
-    struct Seasoned {
-        GLuint program = 0;
-        std::size_t firstState = kStateCount;
-    };
 
     WorkerPrograms programs_;
     TinyTarget target_;
     GlWarmUp::Shared& shared_;
     WorkerPriority& priority_;
-    std::array<Seasoned, 4> seasoned_{};
+    int worker_;                       // this worker's number
+    std::array<GLuint, 4> primed_{};  // per program, this worker's primed object
 };
 
 // One worker: a context of its own on the warm-up display, the items it takes drawn in it. The
@@ -276,7 +290,7 @@ void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, i
                                : EGL_NO_CONTEXT;
     if (ctx != EGL_NO_CONTEXT) {
         if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx)) {
-            WorkerDraws draws(renderer, shared, priority);
+            WorkerDraws draws(renderer, shared, priority, index);
             draws.Run();
         }
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
