@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "app/UserSettings.h"
 #include "bots/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/Engine.h"
 #include "engine/interaction/FocusRing.h"
 #include "engine/interaction/PointerPress.h"
@@ -38,6 +40,7 @@
 #include "race/GSConfig.h"
 #include "race/GhostReplay.h"
 #include "scenes/Scenes.h"
+#include "scenes/run/Prefetch.h"
 
 namespace app {
 
@@ -292,6 +295,10 @@ int RunGame(const Options& options) {
     PendingSaveFile saveFile;  // declared before the engine, so it outlives the flusher
     engine::Engine e(config);
     e.SetInputScript(std::move(script));
+    // A window draws the run's painted content from its first run on: made beside the window's
+    // and the sound's set-up instead of inside the first run's load.
+    std::optional<engine::BackgroundJobs> prefetch;
+    if (!o.headless) prefetch.emplace(scenes::run::RunContentJobs());
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start

@@ -14,8 +14,8 @@
 // docs/benchmarks.md), and repeat the process to get a spread.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/interaction/PointerPress.h"
@@ -36,6 +37,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/Scenes.h"
+#include "scenes/run/Prefetch.h"
 #include "scenes/run/RunScenes.h"
 
 namespace {
@@ -67,6 +69,8 @@ struct WindowedGame {
     platform::ApplicationServices services{Scratch().path / "data", platform::Settings{},
                                            std::make_unique<platform::RecordingLinkOpener>()};
     engine::Engine eng{Config()};
+    // As the executable: the run's painted content is made beside the window's set-up.
+    engine::BackgroundJobs prefetch{scenes::run::RunContentJobs()};
     bool windowed = false;
 
     static engine::EngineConfig Config() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -225,15 +226,21 @@ Painter PainterFor(Pic pic) {
 
 }  // namespace
 
+// The pictures are painted once and shared; a start paints them on a background thread while
+// the main thread may ask for one (engine::BackgroundJobs), hence the locks.
 std::shared_ptr<engine::Texture> PictureTexture(Pic pic) {
+    static std::mutex lock;
     static std::array<std::shared_ptr<engine::Texture>, kPicCount> cache;
+    const std::lock_guard held(lock);
     auto& slot = cache[static_cast<std::size_t>(pic)];
     if (!slot) slot = Paint(PainterFor(pic));
     return slot;
 }
 
 std::shared_ptr<engine::Sprite> Picture(Pic pic) {
+    static std::mutex lock;
     static std::array<std::shared_ptr<engine::Sprite>, kPicCount> cache;
+    const std::lock_guard held(lock);
     auto& slot = cache[static_cast<std::size_t>(pic)];
     if (!slot) slot = engine::Sprite::Create(PictureTexture(pic));
     return slot;

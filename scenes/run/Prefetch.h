@@ -1,6 +1,8 @@
-// Prefetch — the run scene's one-time content as jobs for engine::IdleJobs, so that a page before
-// the run (the menu) makes it while it waits for the player:
+// Prefetch — the run scene's one-time content as jobs, for a windowed start to make on a thread
+// of its own while the window opens (engine::BackgroundJobs), and for a page before the run (the
+// menu) to make while it waits for the player, should the start not have:
 //
+//     engine::BackgroundJobs prefetch(RunContentJobs());
 //     GameObject::Create("RunPrefetch")->AddComponent<engine::IdleJobs>()->jobs = RunContentJobs();
 //
 // The content is what a run's first build would otherwise make in the frame that leaves the page:

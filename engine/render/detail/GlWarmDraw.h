@@ -33,10 +33,8 @@ GLuint MakeTexture(const WarmSampling& s);
 // (whose cache the window's driver does not read).
 //
 // Why a new object per state: llvmpipe keys a cached state on the program's intermediate code,
-// which it rewrites the first time it compiles a state of that object. A window's program finds
-// in the cache only states compiled by an object in the same condition as itself: before its own
-// first compile, states first drawn by an object of their own; after it, states drawn by an
-// object that had compiled another state before.
+// which it rewrites the first time it compiles a state of that object. A window's program that
+// has compiled nothing yet finds in the cache only states first drawn by an object of their own.
 class WorkerPrograms {
   public:
     explicit WorkerPrograms(const std::string& renderer);

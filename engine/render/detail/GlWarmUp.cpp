@@ -110,9 +110,9 @@ constexpr WarmState kStates[]{
 };
 constexpr std::size_t kStateCount = std::size(kStates);
 // How many of kStates first frames draw: these run at normal priority, the rest give way to the
-// main thread (a nice value for the later states, a higher one for every second drawing).
+// main thread (a nice value).
 constexpr std::size_t kFirstFrameStates = 14;
-constexpr int kLaterNice = 4, kSecondNice = 8;
+constexpr int kLaterNice = 4;
 // Workers: enough for the first-frame states to take about two rounds. With fewer spare cores
 // than the minimum, the warm-up's own contexts and programs cost a start more than they save.
 constexpr int kMaxWorkers = 8, kMinWorkers = 2, kIdleWorkers = 4;
@@ -144,8 +144,8 @@ bool PowerOfTwo(int n) {
 
 }  // namespace
 
-// What the workers share: the next item to take (the first drawing of every state, then the
-// second ones), each state's outcome, the workers' thread ids and the request to stop.
+// What the workers share: the next state to take, each state's outcome, the workers' thread ids
+// and the request to stop.
 struct GlWarmUp::Shared {
     // The first-draw probe's switch (GlFirstDrawProbe.h) also logs each drawing of a worker.
     const bool traced = [] {
@@ -198,9 +198,8 @@ class WorkerPriority {
 // One worker's drawing: takes items until none is left or it is asked to stop.
 class WorkerDraws {
   public:
-    WorkerDraws(const std::string& renderer, GlWarmUp::Shared& shared, WorkerPriority& priority,
-                int worker)
-        : programs_(renderer), shared_(shared), priority_(priority), worker_(worker) {
+    WorkerDraws(const std::string& renderer, GlWarmUp::Shared& shared, WorkerPriority& priority)
+        : programs_(renderer), shared_(shared), priority_(priority) {
         glActiveTexture(GL_TEXTURE0);
         glstate::ApplyWinding();
     }
@@ -209,23 +208,17 @@ class WorkerDraws {
         for (;;) {
             if (shared_.stop.load()) return;
             const std::size_t item = shared_.next.fetch_add(1);
-            if (item >= 2 * kStateCount) return;
+            if (item >= kStateCount) return;
             const auto begun = std::chrono::steady_clock::now();
-            if (item < kStateCount) {
-                priority_.NiceAtLeast(item < kFirstFrameStates ? 0 : kLaterNice);
-                if (!First(item)) return;
-            } else {
-                priority_.NiceAtLeast(kSecondNice);
-                Second(item - kStateCount);
-            }
+            priority_.NiceAtLeast(item < kFirstFrameStates ? 0 : kLaterNice);
+            if (!Draw(item)) return;
             if (shared_.traced) Trace(item, begun);
         }
     }
 
   private:
-    // State i by a program object of its own: the key of a window's program that has compiled
-    // nothing yet. Published as soon as it is drawn.
-    bool First(std::size_t i) {
+    // State i by a program object of its own (see the header), published as soon as it is drawn.
+    bool Draw(std::size_t i) {
         const GLuint program = programs_.Fresh(kStates[i].program);
         if (!program) return false;  // another driver's context, or the program does not build
         const bool drawn = DrawOne(kStates[i], program, target_.fbo);
@@ -233,32 +226,10 @@ class WorkerDraws {
         return true;
     }
 
-    // State i by an object that compiled another state before it: an object of its own per
-    // program, primed with a draw nobody else makes (this worker's own colour mask), which is
-    // sure to compile; an object whose first draw found its state in the cache compiled nothing.
-    void Second(std::size_t i) {
-        const WarmState& state = kStates[i];
-        if (state.program == WarmProgram::ShadowDepth) return;  // its pass draws no other state
-        GLuint& program = primed_[Kind(i)];
-        if (!program) {
-            const GLuint fresh = programs_.Fresh(state.program);
-            if (!fresh) return;
-            const int mask = worker_ % 14 + 1;  // never all four channels, as frames draw
-            glColorMask(mask & 1, mask & 2, mask & 4, mask & 8);
-            const bool primed = DrawOne({state.program, BlendMode::Opaque, WarmSampling{}}, fresh,
-                                        target_.fbo);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            if (!primed) return;
-            program = fresh;
-        }
-        (void)DrawOne(state, program, target_.fbo);
-    }
-
     void Trace(std::size_t item, std::chrono::steady_clock::time_point begun) const {
         using Ms = std::chrono::duration<double, std::milli>;
         const auto now = std::chrono::steady_clock::now();
-        Debug::Log("GL warm-up: state ", item % kStateCount, item < kStateCount ? "" : " again",
-                   " drawn in ", Ms(now - begun).count(), " ms, ", Ms(now - shared_.started).count(),
+        Debug::Log("GL warm-up: state ", item, " drawn in ", Ms(now - begun).count(), " ms, ", Ms(now - shared_.started).count(),
                    " ms after the start");
     }
 
@@ -268,8 +239,6 @@ class WorkerDraws {
     TinyTarget target_;
     GlWarmUp::Shared& shared_;
     WorkerPriority& priority_;
-    int worker_;                       // this worker's number
-    std::array<GLuint, 4> primed_{};  // per program, this worker's primed object
 };
 
 // One worker: a context of its own on the warm-up display, the items it takes drawn in it. The
@@ -290,7 +259,7 @@ void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, i
                                : EGL_NO_CONTEXT;
     if (ctx != EGL_NO_CONTEXT) {
         if (eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx)) {
-            WorkerDraws draws(renderer, shared, priority, index);
+            WorkerDraws draws(renderer, shared, priority);
             draws.Run();
         }
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -299,7 +268,7 @@ void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, i
     if (shared.running.fetch_sub(1) == 1) {
         // The last one: whatever nobody drew is given up. Taking the items first keeps a worker
         // from starting one after this.
-        shared.next.store(2 * kStateCount);
+        shared.next.store(kStateCount);
         for (Outcome& o : shared.outcome)
             if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
     }

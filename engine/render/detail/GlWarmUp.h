@@ -20,11 +20,12 @@
 // its first draw, that's all.
 //
 // The cache key of a state also depends on whether the program object drawing it has compiled
-// a state before (the driver rewrites a program's intermediate code at its first compile; see
-// WorkerPrograms in GlWarmDraw.h). So each state is drawn twice: first by a program object of its
-// own, the key under which a window that found every state so far looks it up, and once every
-// state has that, by an object that compiled another state first, the key a window's program uses
-// once one of its draws was compiled in the frame (a state not in the list, or not ready yet).
+// a state before (the driver rewrites a program's intermediate code at its first compile, in a
+// way that depends on what it compiled; see WorkerPrograms in GlWarmDraw.h). So each state is
+// drawn by a program object of its own: the key under which a window's program that has found
+// every state so far in the cache looks it up. A window's program that compiled a state itself
+// (one not in the list, or, with an Idle warm-up, one not drawn yet) finds none of its later
+// states and compiles them too: hence every state a frame draws belongs in the list.
 //
 // Only for drivers that compile on first use and keep a cache: Start() returns null for any
 // other renderer, and when the shader cache is switched off (MESA_SHADER_CACHE_DISABLE).
