@@ -229,8 +229,8 @@ class WorkerDraws {
     void Trace(std::size_t item, std::chrono::steady_clock::time_point begun) const {
         using Ms = std::chrono::duration<double, std::milli>;
         const auto now = std::chrono::steady_clock::now();
-        Debug::Log("GL warm-up: state ", item, " drawn in ", Ms(now - begun).count(), " ms, ", Ms(now - shared_.started).count(),
-                   " ms after the start");
+        Debug::Log("GL warm-up: state ", item, " drawn in ", Ms(now - begun).count(), " ms, ",
+                   Ms(now - shared_.started).count(), " ms after the start");
     }
 
     static std::size_t Kind(std::size_t i) { return static_cast<std::size_t>(kStates[i].program); }
