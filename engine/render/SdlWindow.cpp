@@ -1,6 +1,7 @@
 #include "engine/render/SdlWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <map>
 #include <set>
@@ -132,6 +133,9 @@ Vector2 SdlWindow::PointerFromWindow(float x, float y, Vector2 points, Vector2 p
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::string& error) {
     auto impl = std::make_unique<Impl>();
+    // The drawing states start compiling now, while the window system opens the window and the
+    // game its sound and scene.
+    impl->warmUp = GlWarmUp::StartEarly();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return nullptr;
@@ -158,8 +162,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::strin
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    // The drawing states start compiling now, while the window, the sound and the scene open.
-    impl->warmUp = GlWarmUp::Start();
+    // A window on a driver the warm-up does not help (a GPU's, say) needs none.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (impl->warmUp && (!renderer || !GlWarmUp::Helps(renderer))) impl->warmUp.reset();
     impl->fullscreen = s.fullscreen;
     impl->RefreshSize();
     Debug::Log("Window: ", impl->drawW, "x", impl->drawH, " pixels on SDL's '",

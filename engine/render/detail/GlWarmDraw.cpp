@@ -151,7 +151,7 @@ void DrawOverlay(GLuint program, BlendMode blend) {
 
 WorkerPrograms::WorkerPrograms(const std::string& renderer) {
     const auto* mine = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    usable_ = mine && renderer == mine;
+    usable_ = mine && (renderer.empty() ? GlWarmUp::Helps(mine) : renderer == mine);
 }
 
 WorkerPrograms::~WorkerPrograms() {

@@ -30,7 +30,8 @@ struct TinyTarget {
 GLuint MakeTexture(const WarmSampling& s);
 
 // A worker's program objects, each linked on request; none when the context is another driver's
-// (whose cache the window's driver does not read).
+// than `renderer` (whose cache the window's driver does not read), or, with `renderer` empty, one
+// the warm-up does not help.
 //
 // Why a new object per state: llvmpipe keys a cached state on the program's intermediate code,
 // which it rewrites the first time it compiles a state of that object. A window's program that

@@ -332,6 +332,16 @@ int GlWarmUp::SpareWorkers() {
 std::unique_ptr<GlWarmUp> GlWarmUp::Start(WarmWhen when) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer || !Helps(renderer)) return nullptr;
+    return StartFor(renderer, when);
+}
+
+std::unique_ptr<GlWarmUp> GlWarmUp::StartEarly() {
+    // The shader cache's switches are known already; the renderer is the workers' to check.
+    if (!Helps("llvmpipe")) return nullptr;
+    return StartFor("", WarmWhen::SpareCores);
+}
+
+std::unique_ptr<GlWarmUp> GlWarmUp::StartFor(const std::string& renderer, WarmWhen when) {
     const int workers = WorkersFor(when);
     if (workers <= 0) return nullptr;
     const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);

@@ -100,6 +100,10 @@ class GlWarmUp {
     // For the current context's renderer; null when warming would not help it, the machine has
     // no cores to spare (unless `when` is Always) or no worker context can be made.
     static std::unique_ptr<GlWarmUp> Start(WarmWhen when = WarmWhen::SpareCores);
+    // For a window about to open, before any context is current (so that the workers compile
+    // while the window system opens the window): the workers draw only when their own renderer
+    // is one the warm-up helps. The window drops it when its context's renderer is not (Helps).
+    static std::unique_ptr<GlWarmUp> StartEarly();
     // How many workers a start-up warm-up would have now: the cores the one-minute load average
     // leaves beside the main thread, at most the warm-up's own limit; 0 when too few.
     static int SpareWorkers();
@@ -130,6 +134,8 @@ class GlWarmUp {
 
   private:
     struct Display;
+    // `renderer`: the only renderer the workers may draw with, or empty for any that Helps.
+    static std::unique_ptr<GlWarmUp> StartFor(const std::string& renderer, WarmWhen when);
     GlWarmUp(void* eglDisplay, const std::string& renderer, std::unique_ptr<Display> owned,
              int workers, bool idle);
 
