@@ -31,6 +31,10 @@ class RenderBackend {
     virtual std::shared_ptr<Texture> ReadFrame() = 0;
     virtual void Present() = 0;
 
+    // The shadow taps that shadowed frames will draw with (0: shadows off), so that a back end
+    // can prepare for them before the first such frame.
+    virtual void PrepareShadows(int /*taps*/) {}
+
     // Fills the texture's memory pixels from what the GPU drew into it.
     virtual bool ReadPixels(RenderTexture& target) = 0;
     virtual void Blit(const Texture& source, RenderTexture& target) = 0;

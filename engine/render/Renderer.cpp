@@ -74,6 +74,7 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 }  // namespace
 
 Renderer::Renderer(RenderBackendKind kind) : backend_(MakeBackend(kind)) {
+    backend_->PrepareShadows(shadows_.enabled ? shadows_.taps() : 0);
     if (backend_->draws()) {
         text_ = std::make_unique<TextCache>();
         particleTexture_ = MakeParticleTexture();
@@ -189,6 +190,11 @@ std::optional<ShadowBox> Renderer::FitShadow(const Light* sun, const Camera* cam
     s.fadeStart = 0.8f * in.distance;
     s.fadeEnd = in.distance;
     return box;
+}
+
+void Renderer::SetShadows(const ShadowSettings& s) {
+    shadows_ = s;
+    backend_->PrepareShadows(s.enabled ? s.taps() : 0);
 }
 
 void Renderer::BuildScene() {

@@ -74,7 +74,7 @@ class Renderer final : public Subsystem {
     void SetScreenLayer(std::unique_ptr<ScreenLayer> layer) { layer_ = std::move(layer); }
     ScreenLayer* screenLayer() const { return layer_.get(); }
 
-    void SetShadows(const ShadowSettings& s) { shadows_ = s; }
+    void SetShadows(const ShadowSettings& s);
     const ShadowSettings& shadows() const { return shadows_; }
 
     struct Stats {

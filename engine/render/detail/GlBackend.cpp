@@ -148,7 +148,10 @@ bool GlBackend::Init(std::string& error) {
 
 GlBackend::~GlBackend() {
     warmUp_.reset();  // stops the workers after the state each is drawing
-    if (!surface_ || !surface_->MakeCurrent()) return;  // context gone: the driver frees it all
+    if (!surface_ || !surface_->MakeCurrent()) {  // context gone: the driver frees it all
+        contextWarm_.Abandon();
+        return;
+    }
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -322,6 +325,14 @@ void GlBackend::DrawScene(const FrameData& frame) {
     }
     for (const CameraPass& pass : frame.passes) DrawPass(frame, pass);
     glBindVertexArray(0);
+}
+
+void GlBackend::StepContextWarm() {
+    const bool shadows = shadowTaps_ > 0 && ShadowedProgram(shadowTaps_);
+    contextWarm_.Step({.overlay = programs_->ui,
+                       .mesh = programs_->mesh.id,
+                       .shadowed = shadows ? programs_->shadowed.id : 0,
+                       .depth = shadows ? shadowMap_.program() : 0});
 }
 
 bool GlBackend::ShadowedProgram(int taps) {
@@ -517,6 +528,8 @@ void GlBackend::Present() {
     surface_->Swap();
     // Workers of states this scene never drew are done by now: join them, free their display.
     if (warmUp_ && warmUp_->idle()) FinishWarmUp();
+    // Then the window's own first draws of the warmed states, one a frame.
+    if (warmUpStarted_ && !warmUp_ && !contextWarm_.done()) StepContextWarm();
     if (++frames_ % 120 == 0) Sweep();
     // A window that started without a warm-up (the machine was busy) warms the states of later
     // scenes once its first scene shows, on time no frame wants.

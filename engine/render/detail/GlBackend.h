@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/GlContextWarm.h"
 #include "engine/render/detail/GlFirstDrawProbe.h"
 #include "engine/render/detail/GlShadowMap.h"
 #include "engine/render/detail/GlSurface.h"
@@ -44,6 +45,7 @@ class GlBackend final : public RenderBackend {
     void DrawOverlay(const UiList& list) override;
     std::shared_ptr<Texture> ReadFrame() override;
     void Present() override;
+    void PrepareShadows(int taps) override { shadowTaps_ = taps; }
     bool ReadPixels(RenderTexture& target) override;
     void Blit(const Texture& source, RenderTexture& target) override;
 
@@ -62,6 +64,7 @@ class GlBackend final : public RenderBackend {
     void UseMeshProgram(const MeshProgram& p, const CameraPass& pass, const ShadowPass* shadow);
     // The mesh program's shadowed form for `taps` taps, made on first use; false if it fails.
     bool ShadowedProgram(int taps);
+    void StepContextWarm();
     // The overlay's triangles, blended over the frame (Transparent) or copied (Opaque).
     void DrawUi(const UiList& list, float w, float h, BlendMode blend);
     void Sweep();
@@ -90,6 +93,9 @@ class GlBackend final : public RenderBackend {
     // The frame after which a window without a start-up warm-up begins an idle one (GlWarmUp.h).
     static constexpr std::uint64_t kIdleWarmUpFrame = 90;
     bool warmUpStarted_ = false;
+    // After the warm-up, the window context's own first draw of each state (GlContextWarm.h).
+    GlContextWarm contextWarm_;
+    int shadowTaps_ = 0;
     bool stateTouched_ = false;  // set by uploads, which rebind textures and vertex arrays
     std::string renderer_;
     GlFirstDrawProbe probe_;  // a debug switch: logs the first draw of each state

@@ -38,6 +38,7 @@ class GlShadowMap {
     using MeshLookup = std::function<MeshArrays(const Mesh&)>;
 
     bool Init(std::string& error);
+    unsigned program() const { return program_; }  // the depth-only program
     void Release();
 
     // Draws the casters of `shadow` (its batches of `frame`) when its key changed. Leaves the

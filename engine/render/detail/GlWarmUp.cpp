@@ -68,6 +68,7 @@ constexpr WarmState Mesh(BlendMode blend, WarmSampling s) {
 constexpr WarmState Shadowed(BlendMode blend, WarmSampling s) {
     return {WarmProgram::ShadowedMesh, blend, s};
 }
+
 // In the order the workers take them. First what scenes' first frames draw: every scene's
 // overlay (texts and untextured, icons of odd sides); the run's frame, whose camera reads the
 // shadow map (the sky's clamped gradient, the depth map, the road and scenery plain and with
@@ -220,7 +221,10 @@ class WorkerDraws {
     // State i by a program object of its own (see the header), published as soon as it is drawn.
     bool Draw(std::size_t i) {
         const GLuint program = programs_.Fresh(kStates[i].program);
-        if (!program) return false;  // another driver's context, or the program does not build
+        if (!program) {  // another driver's context, or the program does not build
+            Publish(shared_.outcome[i], GlWarmUp::kFailed);
+            return false;
+        }
         const bool drawn = DrawOne(kStates[i], program, target_.fbo);
         Publish(shared_.outcome[i], drawn ? GlWarmUp::kDrawn : GlWarmUp::kFailed);
         return true;
@@ -233,16 +237,19 @@ class WorkerDraws {
                    Ms(now - shared_.started).count(), " ms after the start");
     }
 
-    static std::size_t Kind(std::size_t i) { return static_cast<std::size_t>(kStates[i].program); }
-
     WorkerPrograms programs_;
     TinyTarget target_;
     GlWarmUp::Shared& shared_;
     WorkerPriority& priority_;
 };
 
-// One worker: a context of its own on the warm-up display, the items it takes drawn in it. The
-// last worker to end publishes every state left undrawn as failed, so that nobody waits for it.
+// Publishes every state not drawn as given up, so that nobody waits for it.
+void GiveUpUndrawn(GlWarmUp::Shared& shared) {
+    for (Outcome& o : shared.outcome)
+        if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
+}
+
+// One worker: a context of its own on the warm-up display, the states it takes drawn in it.
 void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, int index,
           bool idle) {
     WorkerPriority priority(idle, shared.threadIds[index], shared.stop);
@@ -265,13 +272,7 @@ void Work(EGLDisplay d, const std::string& renderer, GlWarmUp::Shared& shared, i
         eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(d, ctx);
     }
-    if (shared.running.fetch_sub(1) == 1) {
-        // The last one: whatever nobody drew is given up. Taking the items first keeps a worker
-        // from starting one after this.
-        shared.next.store(kStateCount);
-        for (Outcome& o : shared.outcome)
-            if (o.load() == GlWarmUp::kRunning) Publish(o, GlWarmUp::kFailed);
-    }
+    if (shared.running.fetch_sub(1) == 1) GiveUpUndrawn(shared);  // the last one to end
 }
 
 int WorkersFor(WarmWhen when) {
@@ -376,11 +377,9 @@ GlWarmUp::GlWarmUp(void* d, const std::string& renderer, std::unique_ptr<Display
             workers_.emplace_back(
                 [d, renderer, &shared, i, idle] { Work(d, renderer, shared, i, idle); });
         } catch (const std::system_error&) {
-            // No more threads: the others take what this one would have; with none at all,
-            // every state is compiled at its first draw.
-            if (shared.running.fetch_sub(workers - i) == workers - i) {
-                for (Outcome& o : shared.outcome) Publish(o, kFailed);
-            }
+            // No more threads: the others take what this one would have. With none left running
+            // (or none at all), what nobody drew is given up and compiled at its first draw.
+            if (shared.running.fetch_sub(workers - i) == workers - i) GiveUpUndrawn(shared);
             break;
         }
     }
