@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ClipSpace.h"
+#include "engine/render/detail/GlMeshProgram.h"
 #include "engine/render/detail/GlShaders.h"
 #include "engine/render/detail/GlStates.h"
 #include "engine/render/detail/GlWarmUp.h"
@@ -28,45 +29,6 @@ struct GlBackend::GlTex {
     int width = 0, height = 0;
     std::uint32_t revision = 0;
     std::shared_ptr<bool> life;
-};
-
-// A form of the mesh program and where its uniforms are.
-struct MeshProgram {
-    GLuint id = 0;
-    GLint viewProj = -1, cameraPos = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogMode = -1, fogColor = -1, fogParams = -1, groundAmbient = -1, rim = -1, time = -1;
-    GLint shadowToMap = -1, shadowOffset = -1, shadowParams = -1,
-          shadowStrength = -1;  // the shadowed form's
-
-    bool Build(const char* vs, const char* fs, std::string& error) {
-        id = glstate::LinkProgram(vs, fs, error);
-        if (!id) return false;
-        const auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
-        viewProj = at("uViewProj");
-        cameraPos = at("uCameraPos");
-        lit = at("uLit");
-        lightDir = at("uLightDir");
-        lightColor = at("uLightColor");
-        ambient = at("uAmbient");
-        groundAmbient = at("uGroundAmbient");
-        rim = at("uRim");
-        fogMode = at("uFogMode");
-        fogColor = at("uFogColor");
-        fogParams = at("uFogParams");
-        time = at("uTime");
-        shadowToMap = at("uShadowToMap");
-        shadowOffset = at("uShadowOffset");
-        shadowParams = at("uShadowParams");
-        shadowStrength = at("uShadowStrength");
-        glUseProgram(id);
-        glUniform1i(at("uTex"), 0);
-        glUniform1i(at("uShadowMap"), 1);  // -1 in the plain form: ignored
-        return true;
-    }
-    void Release() {
-        if (id) glDeleteProgram(id);
-        id = 0;
-    }
 };
 
 struct GlBackend::Programs {
@@ -354,34 +316,6 @@ bool GlBackend::ShadowedProgram(int taps) {
     return true;
 }
 
-void GlBackend::UseMeshProgram(const MeshProgram& p, const CameraPass& pass,
-                               const ShadowPass* shadow) {
-    glUseProgram(p.id);
-    const Matrix4 vp = pass.projection * pass.view;
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
-    glUniform3f(p.cameraPos, pass.position.x, pass.position.y, pass.position.z);
-    const LightingData& l = pass.lighting;
-    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
-    glUniform3f(p.lightColor, l.light.r, l.light.g, l.light.b);
-    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform3f(p.groundAmbient, l.groundAmbient.r, l.groundAmbient.g, l.groundAmbient.b);
-    glUniform3f(p.rim, l.rim.r, l.rim.g, l.rim.b);
-    glUniform1i(p.fogMode, l.fogMode);
-    glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
-    glUniform1f(p.time, l.time);
-    if (shadow) {
-        glUniformMatrix4fv(p.shadowToMap, 1, GL_FALSE, &shadowMap_.toMap()[0][0]);
-        glUniform1f(p.shadowOffset, 1.5f * shadow->texel);
-        glUniform4f(p.shadowParams, 1.f / float(shadow->mapWidth), 1.f / float(shadow->mapHeight),
-                    shadow->fadeStart, shadow->fadeEnd);
-        glUniform1f(p.shadowStrength, shadow->strength);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glstate::ApplyMeshDepth();
-}
-
 void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     if (pass.target) {
         const GlTex& t = TargetFor(*pass.target);
@@ -407,7 +341,7 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
 
     const bool shadowed = pass.shadowed && shadowReady_;
     const MeshProgram& p = shadowed ? programs_->shadowed : programs_->mesh;
-    UseMeshProgram(p, pass, shadowed ? &frame.shadow : nullptr);
+    p.Use(pass, shadowed ? &frame.shadow : nullptr, shadowMap_.toMap(), shadowMap_.texture());
     const WarmProgram program = shadowed ? WarmProgram::ShadowedMesh : WarmProgram::Mesh;
     const LightingData& l = pass.lighting;
 

@@ -27,8 +27,6 @@
 
 namespace engine {
 
-struct MeshProgram;
-
 class GlBackend final : public RenderBackend {
   public:
     // Null (with `error`) when the context cannot run the shaders.
@@ -61,7 +59,6 @@ class GlBackend final : public RenderBackend {
     GlTex& TargetFor(const RenderTexture& rt);
     void EnsureFrameTarget(int w, int h);
     void DrawPass(const FrameData& frame, const struct CameraPass& pass);
-    void UseMeshProgram(const MeshProgram& p, const CameraPass& pass, const ShadowPass* shadow);
     // The mesh program's shadowed form for `taps` taps, made on first use; false if it fails.
     bool ShadowedProgram(int taps);
     void StepContextWarm();
