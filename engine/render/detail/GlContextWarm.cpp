@@ -47,7 +47,7 @@ bool GlContextWarm::done() const {
     return next_ >= GlWarmUp::States().size();
 }
 
-bool GlContextWarm::Step(const Programs& programs) {
+void GlContextWarm::Step(const Programs& programs) {
     const auto states = GlWarmUp::States();
     while (next_ < states.size()) {
         const WarmState& state = states[next_++];
@@ -56,14 +56,11 @@ bool GlContextWarm::Step(const Programs& programs) {
         if (!target_) target_ = std::make_unique<warmdraw::TinyTarget>();
         glBindFramebuffer(GL_FRAMEBUFFER, target_->fbo);
         glViewport(0, 0, 4, 4);
-        const GLuint texture = warmdraw::MakeTexture(state.sampling);
         warmdraw::DrawState(state, program, target_->fbo);
-        glDeleteTextures(1, &texture);
         LeaveStateAsFramesExpect();
         break;
     }
     if (done()) target_.reset();
-    return !done();
 }
 
 }  // namespace engine

@@ -37,8 +37,8 @@ class GlContextWarm {
     GlContextWarm(const GlContextWarm&) = delete;
     GlContextWarm& operator=(const GlContextWarm&) = delete;
 
-    // Draws the next state that has a program; returns whether any is left after it.
-    bool Step(const Programs& programs);
+    // Draws the next state that has a program.
+    void Step(const Programs& programs);
     bool done() const;
     // For a context that is gone: forgets its GL objects without touching GL (the driver freed
     // them with the context).

@@ -37,6 +37,10 @@ TinyTarget::~TinyTarget() {
     glDeleteRenderbuffers(1, &depth);
 }
 
+namespace {
+
+// A small picture sampled as `s` says, its sides powers of two or not as `s` asks (4 or 3
+// pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
 GLuint MakeTexture(const WarmSampling& s) {
     const int w = s.powerOfTwoWidth ? 4 : 3, h = s.powerOfTwoHeight ? 4 : 3;
     std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 255);
@@ -48,8 +52,6 @@ GLuint MakeTexture(const WarmSampling& s) {
     if (s.anisotropic) glstate::ApplyAnisotropy(kWarmAnisotropy);
     return t;
 }
-
-namespace {
 
 // The sun's depth map as GlShadowMap makes it (16-bit depth, compared, bilinear), bound to unit 1
 // where the shadowed program reads it; leaves unit 0 active.
@@ -192,7 +194,9 @@ GLuint WorkerPrograms::Link(WarmProgram program) {
     return 0;
 }
 
-void DrawState(const WarmState& state, GLuint program, GLuint frameTarget) {
+namespace {
+
+void DrawTriangle(const WarmState& state, GLuint program, GLuint frameTarget) {
     switch (state.program) {
         case WarmProgram::Overlay:
             DrawOverlay(program, state.blend);
@@ -214,6 +218,14 @@ void DrawState(const WarmState& state, GLuint program, GLuint frameTarget) {
             return;
         }
     }
+}
+
+}  // namespace
+
+void DrawState(const WarmState& state, GLuint program, GLuint frameTarget) {
+    const GLuint texture = MakeTexture(state.sampling);
+    DrawTriangle(state, program, frameTarget);
+    glDeleteTextures(1, &texture);
 }
 
 }  // namespace engine::warmdraw

@@ -1,10 +1,9 @@
-// GlWarmDraw — what a warm-up worker draws, set exactly as the frame's passes set it (private to
-// the render module; used by GlWarmUp.cpp).
+// GlWarmDraw — what a warm-up draws, set exactly as the frame's passes set it (private to the
+// render module; used by GlWarmUp.cpp on its workers and GlContextWarm.cpp in the window).
 //
 //     TinyTarget target;                       // the frame's formats, 4 x 4 pixels, bound
-//     WorkerPrograms programs(renderer);       // linked on first use, in this worker's context
-//     const GLuint texture = MakeTexture(state.sampling);
-//     DrawState(state, programs.Use(state.program), target.fbo);
+//     WorkerPrograms programs(renderer);       // a worker's program objects
+//     DrawState(state, programs.Fresh(state.program), target.fbo);
 #pragma once
 
 #include <epoxy/gl.h>
@@ -24,10 +23,6 @@ struct TinyTarget {
     TinyTarget(const TinyTarget&) = delete;
     TinyTarget& operator=(const TinyTarget&) = delete;
 };
-
-// A small picture sampled as `s` says, its sides powers of two or not as `s` asks (4 or 3
-// pixels), uploaded as the back end uploads pictures. Leaves the texture bound.
-GLuint MakeTexture(const WarmSampling& s);
 
 // A worker's program objects, each linked on request; none when the context is another driver's
 // than `renderer` (whose cache the window's driver does not read), or, with `renderer` empty, one
@@ -54,7 +49,8 @@ class WorkerPrograms {
 };
 
 // One state's triangle, as its pass draws it, into `frameTarget` (a depth-pass state into a
-// depth map of its own, leaving `frameTarget` bound again).
+// depth map of its own, leaving `frameTarget` bound again), sampling a small picture made for it
+// as the state samples (deleted after the draw).
 void DrawState(const WarmState& state, GLuint program, GLuint frameTarget);
 
 }  // namespace engine::warmdraw

@@ -125,10 +125,8 @@ void Publish(Outcome& outcome, int value) {
 
 // Draws `state` with `program` and returns once the driver has compiled it, whether it drew.
 bool DrawOne(const WarmState& state, GLuint program, GLuint frameTarget) {
-    const GLuint texture = MakeTexture(state.sampling);
     DrawState(state, program, frameTarget);
     glFinish();  // the driver compiles inside the draw; this returns once it is done
-    glDeleteTextures(1, &texture);
     return glGetError() == GL_NO_ERROR;
 }
 
