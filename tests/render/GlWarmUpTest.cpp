@@ -125,6 +125,9 @@ TEST(GlWarmUp, DrawsFindTheStateThatSamplesAsTheirTexture) {
         {WarmProgram::ShadowedMesh, BlendMode::Additive, nullptr, true},
         {WarmProgram::ShadowedMesh, BlendMode::Opaque, &icon, false},
         {WarmProgram::ShadowDepth, BlendMode::Opaque, nullptr, true},
+        // Water's forms, with shadows and without.
+        {WarmProgram::ShadowedWater, BlendMode::Opaque, &ground, true},
+        {WarmProgram::Water, BlendMode::Opaque, &ground, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listed(c.program, c.blend, c.texture), c.listed)

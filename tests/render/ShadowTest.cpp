@@ -112,23 +112,52 @@ TEST_F(Shadows, TheShadowStartsAtTheFootOfABoxStandingOnTheGround) {
     EXPECT_NEAR(At(foot + away * 0.6f), kAmbient, 0.05f);
 }
 
-TEST_F(Shadows, WaterLightingMovesWithTimeAndPlainGroundStays) {
-    sun->shadows = false;
+TEST_F(Shadows, WaterLightingMovesWithTimeAndPlainGroundStaysWithShadowsOnAndOff) {
     const Vector3 near{-3, 0, 8}, far{3, 0, 16};
     const auto sample = [&] { return At(near) + At(far); };
-    const float plain0 = sample();
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.f / 60.f);
-    EXPECT_NEAR(sample(), plain0, 0.01f);
+    for (const bool shadows : {false, true}) {
+        SCOPED_TRACE(shadows ? "shadowed pass" : "plain pass");
+        sun->shadows = shadows;
+        ground->sharedMaterial()->shader = ShaderKind::Lit;
+        const float plain0 = sample();
+        for (int i = 0; i < 30; ++i) engine.RunFrame(1.f / 60.f);
+        EXPECT_NEAR(sample(), plain0, 0.01f);
 
-    ground->sharedMaterial()->shader = ShaderKind::Water;
-    float lowest = 10, highest = -10;
-    for (int i = 0; i < 12; ++i) {
-        const float v = sample();
-        lowest = std::min(lowest, v);
-        highest = std::max(highest, v);
-        for (int k = 0; k < 10; ++k) engine.RunFrame(1.f / 60.f);
+        ground->sharedMaterial()->shader = ShaderKind::Water;
+        float lowest = 10, highest = -10;
+        for (int i = 0; i < 12; ++i) {
+            const float v = sample();
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+            for (int k = 0; k < 10; ++k) engine.RunFrame(1.f / 60.f);
+        }
+        EXPECT_GT(highest - lowest, 0.03f) << "the waves move the light on the water";
     }
-    EXPECT_GT(highest - lowest, 0.03f) << "the waves move the light on the water";
+}
+
+TEST_F(Shadows, LinearFogMixesTowardsItsColourByDistance) {
+    sun->shadows = false;
+    auto* env = FindObjectOfType<RenderSettings>();
+    env->fog = true;
+    env->fogMode = FogMode::Linear;
+    env->fogColor = Color::Black();
+    // The ground's corners are 24 to 42 units from the camera.
+    const Vector3 nearer{0, 0, 4}, farther{0, 0, 24};
+    const float lit = kAmbient + kSun;
+    const auto fog = [&](float start, float end) {
+        env->fogStartDistance = start;
+        env->fogEndDistance = end;
+    };
+    fog(50, 100);
+    EXPECT_NEAR(At(nearer), lit, 0.02f) << "all of the ground before the fog";
+    EXPECT_NEAR(At(farther), lit, 0.02f);
+    fog(0, 20);
+    EXPECT_NEAR(At(nearer), 0.f, 0.02f) << "all of the ground past the fog's end";
+    fog(10, 60);
+    const float a = At(nearer), b = At(farther);
+    EXPECT_GT(a, b + 0.1f) << "the farther, the more fog";
+    EXPECT_GT(b, 0.05f);
+    EXPECT_LT(a, lit - 0.05f);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct GlBackend::Programs {
     MeshProgram mesh;
     MeshProgram shadowed;  // made for the taps first asked for, again when they change
     int shadowedTaps = 0;
+    // Water's forms, plain and shadowed (of shadowedTaps), made at their first use.
+    MeshProgram water, shadowedWater;
+    bool waterFailed = false;  // said once; water then draws as a lit surface
     GLuint ui = 0;
     GLint uiProj = -1, uiTex = -1;
 };
@@ -131,8 +134,9 @@ GlBackend::~GlBackend() {
     if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
     if (frameColor_) glDeleteRenderbuffers(1, &frameColor_);
     if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
-    programs_->mesh.Release();
-    programs_->shadowed.Release();
+    for (MeshProgram* p :
+         {&programs_->mesh, &programs_->shadowed, &programs_->water, &programs_->shadowedWater})
+        p->Release();
     glDeleteProgram(programs_->ui);
     shadowMap_.Release();
 }
@@ -294,7 +298,9 @@ void GlBackend::StepContextWarm() {
     contextWarm_.Step({.overlay = programs_->ui,
                        .mesh = programs_->mesh.id,
                        .shadowed = shadows ? programs_->shadowed.id : 0,
-                       .depth = shadows ? shadowMap_.program() : 0});
+                       .depth = shadows ? shadowMap_.program() : 0,
+                       .water = MeshForm(false, true).id,
+                       .shadowedWater = shadows ? MeshForm(true, true).id : 0});
 }
 
 bool GlBackend::ShadowedProgram(int taps) {
@@ -302,9 +308,9 @@ bool GlBackend::ShadowedProgram(int taps) {
     if (p.shadowed.id && p.shadowedTaps == taps) return true;
     if (shadowFailed_ == taps) return false;
     p.shadowed.Release();
-    const std::string define = "#define SHADOW_TAPS " + std::to_string(taps) + "\n";
-    const std::string vs = glsl::WithDefine(glsl::kMeshVertex, define);
-    const std::string fs = glsl::WithDefine(glsl::kMeshFragment, define);
+    p.shadowedWater.Release();
+    const std::string vs = glsl::MeshForm(glsl::kMeshVertex, taps, false);
+    const std::string fs = glsl::MeshForm(glsl::kMeshFragment, taps, false);
     std::string error;
     if (!p.shadowed.Build(vs.c_str(), fs.c_str(), error)) {
         // Drawn without shadows from here on; said once, not every frame.
@@ -314,6 +320,22 @@ bool GlBackend::ShadowedProgram(int taps) {
     }
     p.shadowedTaps = taps;
     return true;
+}
+
+const MeshProgram& GlBackend::MeshForm(bool shadowed, bool water) {
+    Programs& p = *programs_;
+    const MeshProgram& lit = shadowed ? p.shadowed : p.mesh;
+    if (!water || p.waterFailed) return lit;
+    MeshProgram& form = shadowed ? p.shadowedWater : p.water;
+    if (form.id) return form;
+    const int taps = shadowed ? p.shadowedTaps : 0;
+    const std::string vs = glsl::MeshForm(glsl::kMeshVertex, taps, true);
+    const std::string fs = glsl::MeshForm(glsl::kMeshFragment, taps, true);
+    std::string error;
+    if (form.Build(vs.c_str(), fs.c_str(), error)) return form;
+    Debug::LogError("GL: water drawn without waves (", error, ")");
+    p.waterFailed = true;
+    return lit;
 }
 
 void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
@@ -340,27 +362,32 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
     if (pass.batchCount == 0) return;
 
     const bool shadowed = pass.shadowed && shadowReady_;
-    const MeshProgram& p = shadowed ? programs_->shadowed : programs_->mesh;
-    p.Use(pass, shadowed ? &frame.shadow : nullptr, shadowMap_.toMap(), shadowMap_.texture());
-    const WarmProgram program = shadowed ? WarmProgram::ShadowedMesh : WarmProgram::Mesh;
     const LightingData& l = pass.lighting;
 
     // Remembered state, so that only changes reach the driver.
+    const MeshProgram* p = nullptr;
     int lit = -1, blend = -1, cull = -1;
     GLuint boundTex = 0;
     const GlMesh* boundMesh = nullptr;
     for (std::uint32_t i = 0; i < pass.batchCount; ++i) {
         const DrawBatch& b = frame.batches[pass.firstBatch + i];
+        const bool water = b.shader == ShaderKind::Water;
+        if (const MeshProgram& form = MeshForm(shadowed, water); &form != p) {
+            p = &form;
+            p->Use(pass, shadowed ? &frame.shadow : nullptr, shadowMap_.toMap(),
+                   shadowMap_.texture());
+            lit = blend = -1;  // the new program's uniforms are its own
+        }
         const int wantBlend = static_cast<int>(b.blend);
         if (wantBlend != blend) {
             blend = wantBlend;
             glstate::ApplyMeshBlend(b.blend);
             // Additive effects fade to nothing in fog rather than to the fog colour.
             const Color fc = b.blend == BlendMode::Additive ? Color::Black() : l.fogColor;
-            glUniform3f(p.fogColor, fc.r, fc.g, fc.b);
+            glUniform3f(p->fogColor, fc.r, fc.g, fc.b);
         }
-        const int wantLit = b.shader == ShaderKind::Lit ? 1 : b.shader == ShaderKind::Water ? 2 : 0;
-        if (wantLit != lit) glUniform1i(p.lit, lit = wantLit);
+        const int wantLit = b.shader == ShaderKind::Unlit ? 0 : 1;
+        if (wantLit != lit) glUniform1i(p->lit, lit = wantLit);
         // Flat quads (sprites, texts, particles) are seen from both sides.
         const int wantCull = b.mesh->assetId() == quadMeshId_ ? 0 : 1;
         if (wantCull != cull) {
@@ -369,7 +396,8 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
             else
                 glDisable(GL_CULL_FACE);
         }
-        const WarmState state{program, b.blend, WarmSampling::Of(b.texture)};
+        const WarmState state{WarmState::MeshProgramOf(shadowed, water), b.blend,
+                              WarmSampling::Of(b.texture)};
         if (warmUp_) WaitForWarm(state);
         stateTouched_ = false;
         const GLuint tex = TextureFor(b.texture);

@@ -61,6 +61,9 @@ class GlBackend final : public RenderBackend {
     void DrawPass(const FrameData& frame, const struct CameraPass& pass);
     // The mesh program's shadowed form for `taps` taps, made on first use; false if it fails.
     bool ShadowedProgram(int taps);
+    // The mesh program's form for a pass, shadowed (ShadowedProgram has built it) or not, and for
+    // water or any other surface; water's are made at their first use.
+    const struct MeshProgram& MeshForm(bool shadowed, bool water);
     void StepContextWarm();
     // The overlay's triangles, blended over the frame (Transparent) or copied (Opaque).
     void DrawUi(const UiList& list, float w, float h, BlendMode blend);

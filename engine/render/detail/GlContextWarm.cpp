@@ -17,6 +17,10 @@ GLuint ProgramFor(WarmProgram kind, const GlContextWarm::Programs& p) {
             return p.shadowed;
         case WarmProgram::ShadowDepth:
             return p.depth;
+        case WarmProgram::Water:
+            return p.water;
+        case WarmProgram::ShadowedWater:
+            return p.shadowedWater;
     }
     return 0;
 }

@@ -29,7 +29,7 @@ class GlContextWarm {
   public:
     // The window's program objects for each WarmProgram.
     struct Programs {
-        GLuint overlay = 0, mesh = 0, shadowed = 0, depth = 0;
+        GLuint overlay = 0, mesh = 0, shadowed = 0, depth = 0, water = 0, shadowedWater = 0;
     };
 
     GlContextWarm();

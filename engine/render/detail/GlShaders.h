@@ -1,8 +1,11 @@
 // GLSL sources of the GL back end (private). One lit/unlit program for meshes, drawn instanced,
 // and one for screen-space triangles (canvas, GUI, blits).
 //
-// The mesh program has a second form that reads the sun's shadow map: the same sources with
-// "#define SHADOW_TAPS n" after their first line (WithDefine), n the filtered taps per pixel.
+// The mesh program comes in forms (MeshForm): one that reads the sun's shadow map ("#define
+// SHADOW_TAPS n", n the filtered taps per pixel) and one for water, whose normal moves with waves
+// and which glints in the sun ("#define WATER"). They are forms and not branches on a uniform
+// because a software rasteriser runs both sides of a branch for every pixel: the waves cost the
+// whole frame about a third of its pixel work when they were a branch.
 // The shadow map itself is drawn by the depth program, from the casters' model matrices alone.
 #pragma once
 
@@ -21,6 +24,16 @@ inline std::string WithDefine(std::string_view source, std::string_view defines)
     return out;
 }
 
+// A form of the mesh program's `source` (vertex or fragment): reading the shadow map with `taps`
+// taps (0: not), and water's or not. Every maker of a form goes through here, so that a form's
+// sources are the same text wherever it is built (the driver's cache keys on them).
+inline std::string MeshForm(std::string_view source, int shadowTaps, bool water) {
+    std::string defines;
+    if (shadowTaps > 0) defines += "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+    if (water) defines += "#define WATER\n";
+    return WithDefine(source, defines);
+}
+
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,11 +46,14 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvST;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
+uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
+uniform vec3 uFogParams;   // start, end, density
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out float vDist;
 out vec3 vWorld;
+out float vFog;  // the share of the surface's own colour; clamped per pixel
 #ifdef SHADOW_TAPS
 uniform mat4 uShadowToMap;   // world -> map uv and depth
 uniform float uShadowOffset; // world units along the normal that the lookup starts from
@@ -52,6 +68,12 @@ void main() {
     vUV = aUV * iUvST.xy + iUvST.zw;
     vColor = iColor;
     vDist = length(world.xyz - uCameraPos);
+    // Per vertex: linear fog is linear in the distance, so interpolating it and clamping per pixel
+    // gives exactly the per-pixel result; the exponential modes are close on the run's fine meshes.
+    if (uFogMode == 1) vFog = (uFogParams.y - vDist) / max(uFogParams.y - uFogParams.x, 1e-4);
+    else if (uFogMode == 2) vFog = exp(-uFogParams.z * vDist);
+    else if (uFogMode == 3) { float k = uFogParams.z * vDist; vFog = exp(-k * k); }
+    else vFog = 1.0;
 #ifdef SHADOW_TAPS
     // Looked up a little off the surface, more so where the light grazes it: a surface never
     // shadows itself (no acne), and the offset stays within a texel or two (no gap under casters).
@@ -76,9 +98,8 @@ uniform vec3 uGroundAmbient;  // what faces down
 uniform vec3 uRim;            // edge light of upright surfaces
 uniform vec3 uCameraPos;
 in vec3 vWorld;
-uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;   // start, end, density
 uniform float uTime;       // seconds, looping each minute
 out vec4 fragColor;
 
@@ -111,6 +132,7 @@ float Sunlit() {
 float Sunlit() { return 1.0; }
 #endif
 
+#ifdef WATER
 // Water: the normal tilted by three crossing trains of waves, each a whole number of cycles per
 // minute so that the loop of uTime never shows.
 vec3 WaterNormal(vec3 n) {
@@ -123,30 +145,28 @@ vec3 WaterNormal(vec3 n) {
              d3 * 0.07 * cos(kTau / 5.0 * dot(d3, p) + 71.0 * w * uTime);
     return normalize(n + vec3(-g.x, 0.0, -g.y) * max(n.y, 0.0));
 }
+#endif
 
 void main() {
     vec4 c = texture(uTex, vUV) * vColor;
-    if (uLit != 0) {  // 1 lit, 2 water
+    if (uLit != 0) {
         vec3 n = normalize(vNormal);
-        if (uLit == 2) n = WaterNormal(n);
+#ifdef WATER
+        n = WaterNormal(n);
+#endif
         vec3 v = normalize(uCameraPos - vWorld);
         float sunlit = Sunlit();
         vec3 ambient = mix(uGroundAmbient, uAmbient, 0.5 + 0.5 * n.y);
         c.rgb *= ambient + uLightColor * (sunlit * max(dot(n, -uLightDir), 0.0));
         // Rim: strongest where the surface turns away from the eye, none on flat ground.
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (1.0 - abs(n.y));
-        c.rgb += uRim * rim * vColor.rgb;
+        float edge = 1.0 - max(dot(n, v), 0.0);
+        c.rgb += uRim * (edge * edge * edge * (1.0 - abs(n.y))) * vColor.rgb;
+#ifdef WATER
         // The sun's glint on the waves.
-        if (uLit == 2)
-            c.rgb += uLightColor * (0.9 * sunlit * pow(max(dot(n, normalize(v - uLightDir)), 0.0), 80.0));
+        c.rgb += uLightColor * (0.9 * sunlit * pow(max(dot(n, normalize(v - uLightDir)), 0.0), 80.0));
+#endif
     }
-    if (uFogMode != 0) {
-        float f;
-        if (uFogMode == 1) f = (uFogParams.y - vDist) / max(uFogParams.y - uFogParams.x, 1e-4);
-        else if (uFogMode == 2) f = exp(-uFogParams.z * vDist);
-        else { float k = uFogParams.z * vDist; f = exp(-k * k); }
-        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
-    }
+    c.rgb = mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0));
     fragColor = c;
 }
 )";

@@ -178,16 +178,20 @@ GLuint WorkerPrograms::Link(WarmProgram program) {
     switch (program) {
         case WarmProgram::Overlay:
             return glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
-        case WarmProgram::Mesh:
-            return glstate::LinkProgram(glsl::kMeshVertex, glsl::kMeshFragment, error);
         case WarmProgram::ShadowDepth:
             return glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
-        case WarmProgram::ShadowedMesh: {
-            // As GlBackend::ShadowedProgram builds it for the default quality.
-            const std::string define =
-                "#define SHADOW_TAPS " + std::to_string(ShadowSettings{}.taps()) + "\n";
-            const std::string vs = glsl::WithDefine(glsl::kMeshVertex, define);
-            const std::string fs = glsl::WithDefine(glsl::kMeshFragment, define);
+        case WarmProgram::Mesh:
+        case WarmProgram::ShadowedMesh:
+        case WarmProgram::Water:
+        case WarmProgram::ShadowedWater: {
+            // As GlBackend builds its forms, the shadowed ones for the default quality.
+            const bool shadowed =
+                program == WarmProgram::ShadowedMesh || program == WarmProgram::ShadowedWater;
+            const bool water =
+                program == WarmProgram::Water || program == WarmProgram::ShadowedWater;
+            const int taps = shadowed ? ShadowSettings{}.taps() : 0;
+            const std::string vs = glsl::MeshForm(glsl::kMeshVertex, taps, water);
+            const std::string fs = glsl::MeshForm(glsl::kMeshFragment, taps, water);
             return glstate::LinkProgram(vs.c_str(), fs.c_str(), error);
         }
     }
@@ -202,9 +206,11 @@ void DrawTriangle(const WarmState& state, GLuint program, GLuint frameTarget) {
             DrawOverlay(program, state.blend);
             return;
         case WarmProgram::Mesh:
+        case WarmProgram::Water:
             DrawMesh(program, state.blend);
             return;
-        case WarmProgram::ShadowedMesh: {
+        case WarmProgram::ShadowedMesh:
+        case WarmProgram::ShadowedWater: {
             const TinyShadowMap map;
             DrawMesh(program, state.blend);
             return;

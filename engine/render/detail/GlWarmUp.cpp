@@ -73,8 +73,8 @@ constexpr WarmState Shadowed(BlendMode blend, WarmSampling s) {
 // overlay (texts and untextured, icons of odd sides); the run's frame, whose camera reads the
 // shadow map (the sky's clamped gradient, the depth map, the road and scenery plain and with
 // ground pictures, the lane markings, soft discs, the HUD's pictures); the menu's backdrop.
-// Then what comes later: the run's additive effects (sparks, streaks) a few seconds in, texts of
-// 2^n sides whenever one is written, the other scenes' meshes.
+// Then what comes later: the run's additive effects (sparks, streaks) a few seconds in, water
+// where a theme has it, texts of 2^n sides whenever one is written, the other scenes' meshes.
 constexpr WarmState kStates[]{
     Overlay(kPlain),
     Overlay(kOddPicture),
@@ -94,6 +94,7 @@ constexpr WarmState kStates[]{
     Shadowed(BlendMode::Additive, kClampedPicture),
     Shadowed(BlendMode::Additive, kPlain),
     Shadowed(BlendMode::Transparent, kPicture),
+    {WarmProgram::ShadowedWater, BlendMode::Opaque, kPicture},
     Overlay(kTextHigh),
     Overlay(kTextWide),
     Overlay(kTextSquare),
@@ -108,6 +109,7 @@ constexpr WarmState kStates[]{
     Mesh(BlendMode::Transparent, kTextSquare),
     Mesh(BlendMode::Additive, kClampedPicture),
     Mesh(BlendMode::Additive, kPlain),
+    {WarmProgram::Water, BlendMode::Opaque, kPicture},
 };
 constexpr std::size_t kStateCount = std::size(kStates);
 // How many of kStates first frames draw: these run at normal priority, the rest give way to the

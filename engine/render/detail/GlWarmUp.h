@@ -57,9 +57,10 @@
 namespace engine {
 
 // The programs (with their vertex layouts) the frame draws with: the overlay, meshes, meshes in a
-// pass that reads the sun's shadow map (of the default quality's taps, ShadowSettings.h), and the
-// depth-only pass that draws that map (its blend and sampling are always Opaque and plain).
-enum class WarmProgram { Overlay, Mesh, ShadowedMesh, ShadowDepth };
+// pass that reads the sun's shadow map (of the default quality's taps, ShadowSettings.h), the
+// depth-only pass that draws that map (its blend and sampling are always Opaque and plain), and
+// the water forms of the two mesh programs.
+enum class WarmProgram { Overlay, Mesh, ShadowedMesh, ShadowDepth, Water, ShadowedWater };
 
 // How a draw samples its texture, as far as the driver's compiled code depends on it.
 struct WarmSampling {
@@ -82,6 +83,12 @@ struct WarmState {
     BlendMode blend = BlendMode::Transparent;
     WarmSampling sampling;
     bool operator==(const WarmState&) const = default;
+
+    // The mesh program of a pass that reads the shadow map or not, for water or not.
+    static constexpr WarmProgram MeshProgramOf(bool shadowed, bool water) {
+        if (water) return shadowed ? WarmProgram::ShadowedWater : WarmProgram::Water;
+        return shadowed ? WarmProgram::ShadowedMesh : WarmProgram::Mesh;
+    }
 };
 
 // Start's condition on the machine's load. SpareCores: while the game starts, with as many
