@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -24,52 +25,93 @@ struct Piece {
     Matrix4 toGroup;
 };
 
-bool Moves(const GameObject& obj, std::initializer_list<std::string_view> movers) {
+bool Named(const GameObject& obj, std::initializer_list<std::string_view> movers) {
     for (std::string_view m : movers)
         if (obj.name == m) return true;
-    return !obj.GetComponents<Behaviour>().empty() || obj.GetComponent<Rigidbody>() != nullptr;
+    return false;
 }
 
+// The object's renderers join the group unless it moves (a mover's name, a behaviour or a body),
+// and not while a collider stands on it; its children are looked at either way unless it moves.
+// One look at each component: the loads of the run's segments gather thousands of objects.
 void Gather(GameObject& obj, const Matrix4& groupInverse,
             std::initializer_list<std::string_view> movers,
             std::map<Material*, std::vector<Piece>>& out) {
-    if (Moves(obj, movers)) return;
-    if (obj.GetComponents<Collider>().empty())
-        for (auto* r : obj.GetComponents<MeshRenderer>())
-            if (r->enabled() && r->mesh && r->sharedMaterial())
-                out[r->sharedMaterial().get()].push_back(
-                    {r, groupInverse * obj.transform().localToWorldMatrix()});
+    if (Named(obj, movers)) return;
+    bool collides = false;
+    std::size_t renderers = 0;
+    for (const auto& c : obj.components()) {
+        Component* component = c.get();
+        if (dynamic_cast<MeshRenderer*>(component)) {
+            ++renderers;
+        } else if (dynamic_cast<Collider*>(component)) {
+            collides = true;
+        } else if (dynamic_cast<Behaviour*>(component) || dynamic_cast<Rigidbody*>(component)) {
+            return;
+        }
+    }
+    if (!collides && renderers > 0) {
+        const Matrix4 toGroup = groupInverse * obj.transform().localToWorldMatrix();
+        for (const auto& c : obj.components())
+            if (auto* r = dynamic_cast<MeshRenderer*>(c.get());
+                r && r->enabled() && r->mesh && r->sharedMaterial())
+                out[r->sharedMaterial().get()].push_back({r, toGroup});
+    }
     for (Transform* child : obj.transform().children())
         Gather(child->gameObject(), groupInverse, movers, out);
 }
 
+// Whether `m` turns and scales alike along every axis (the scenery's usual placements): its
+// normals then only need the turn, scaled back to unit length by one factor.
+bool Conformal(const glm::mat3& m, float& scale) {
+    const float a = glm::length(m[0]), b = glm::length(m[1]), c = glm::length(m[2]);
+    constexpr float kTolerance = 1e-5f;
+    if (a <= 0.f || std::abs(a - b) > kTolerance * a || std::abs(a - c) > kTolerance * a)
+        return false;
+    if (std::abs(glm::dot(m[0], m[1])) > kTolerance * a * a ||
+        std::abs(glm::dot(m[0], m[2])) > kTolerance * a * a ||
+        std::abs(glm::dot(m[1], m[2])) > kTolerance * a * a)
+        return false;
+    scale = 1.f / a;
+    return true;
+}
+
+// Writes `mesh`'s vertices placed by `toGroup` from `out` on.
+void Place(const Mesh& mesh, const Matrix4& toGroup, Vertex* out) {
+    const glm::mat3 linear(toGroup);
+    const Vector3 offset(toGroup[3]);
+    float scale = 1.f;
+    if (Conformal(linear, scale)) {
+        const glm::mat3 turn = linear * scale;
+        for (const Vertex& v : mesh.vertices())
+            *out++ = {linear * v.position + offset, turn * v.normal, v.uv};
+        return;
+    }
+    const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+    for (const Vertex& v : mesh.vertices())
+        *out++ = {linear * v.position + offset, glm::normalize(normalMatrix * v.normal), v.uv};
+}
+
 std::shared_ptr<engine::Mesh> Merge(const std::vector<Piece>& pieces) {
-    // Sized once: a segment's scenery runs to tens of thousands of vertices, and growing the
-    // arrays step by step copied them over and over while loading the run scene.
+    // Sized once and written in place: a segment's scenery runs to tens of thousands of vertices.
     std::size_t vertexCount = 0, indexCount = 0;
     for (const Piece& p : pieces) {
         vertexCount += p.renderer->mesh->vertices().size();
         indexCount += p.renderer->mesh->triangles().size();
     }
-    std::vector<engine::Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(vertexCount);
-    indices.reserve(indexCount);
+    std::vector<engine::Vertex> vertices(vertexCount);
+    std::vector<std::uint32_t> indices(indexCount);
+    std::size_t v = 0, i = 0;
     for (const Piece& p : pieces) {
         const Mesh& mesh = *p.renderer->mesh;
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(p.toGroup));
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        for (Vertex v : mesh.vertices()) {
-            v.position = Vector3(p.toGroup * Vector4(v.position, 1.f));
-            v.normal = glm::normalize(normalMatrix * v.normal);
-            vertices.push_back(v);
-        }
-        for (std::uint32_t i : mesh.triangles()) indices.push_back(base + i);
+        Place(mesh, p.toGroup, vertices.data() + v);
+        const auto base = static_cast<std::uint32_t>(v);
+        for (std::uint32_t index : mesh.triangles()) indices[i++] = base + index;
+        v += mesh.vertices().size();
     }
     auto merged = std::make_shared<Mesh>();
-    merged->SetVertices(std::move(vertices));
+    merged->SetVertices(std::move(vertices));  // and its bounds
     merged->SetTriangles(std::move(indices));
-    merged->RecalculateBounds();
     return merged;
 }
 
