@@ -258,11 +258,14 @@ void Engine::Run(std::uint64_t maxFrames, const std::function<void()>& onFrame) 
             last = start;
         }
         if (script_) script_->StepFor(time_.frameCount, dt);  // a replay's recorded steps
+        presentedAt_.reset();
         RunFrame(dt);
         ++frames;
         if (onFrame) onFrame();
         if (frameTimeHook_) {
-            const auto shown = Clock::now();  // the frame's present is part of RunFrame
+            // Shown at its present (NoteFramePresented), or, when nothing said so, once RunFrame
+            // is done (which presents the frame).
+            const auto shown = presentedAt_.value_or(Clock::now());
             frameTimeHook_({Ms(shown - start).count(), ThreadCpuMs() - cpuStart,
                             Ms(shown - lastShown).count()});
             lastShown = shown;

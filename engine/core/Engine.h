@@ -15,9 +15,11 @@
 // how each works. The objects' lifecycle is in EngineObjects.cpp, the frame loop in Engine.cpp.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -113,6 +115,10 @@ class Engine {
     void SetFrameTimeHook(std::function<void(const FrameTime&)> hook) {
         frameTimeHook_ = std::move(hook);
     }
+    // Said by whatever shows the frame, right after it did: the frame times take the frame as
+    // shown then, not at the end of its work (a scene load at the end of a frame comes after its
+    // present, and the player waits for it until the next one).
+    void NoteFramePresented() { presentedAt_ = std::chrono::steady_clock::now(); }
     // The first reason given is kept: "quit", "window closed", "input script" ...
     void RequestQuit(std::string reason = "quit") {
         if (!quitRequested_) quitReason_ = std::move(reason);
@@ -214,6 +220,7 @@ class Engine {
     std::unique_ptr<InputScript> script_;
     std::function<void(InputState&)> inputHook_;
     std::function<void(const FrameTime&)> frameTimeHook_;
+    std::optional<std::chrono::steady_clock::time_point> presentedAt_;  // this frame's, if shown
     double frameRateCap_ = 0;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 

@@ -9,10 +9,11 @@
 //     engine::ReadFrameTimes(fileText, frames, error);
 //
 // Per frame: `workMs` is the wall time from the start of the frame to the end of its present (the
-// budget a frame must keep), `cpuMs` the main thread's CPU time in that stretch (far below the
-// wall time when the thread waited: for the GL driver's threads, or for a machine too busy to
-// run it), `intervalMs` the time from the previous frame's present to this one's (what a player
-// sees; the first frame's counts from the start of the loop).
+// budget a frame must keep; work after the present, such as a scene load at the frame's end,
+// shows in the next frame's interval), `cpuMs` the main thread's CPU time in that stretch (far
+// below the wall time when the thread waited: for the GL driver's threads, or for a machine too
+// busy to run it), `intervalMs` the time from the previous frame's present to this one's (what a
+// player sees; the first frame's counts from the start of the loop).
 //
 // The file is text, so a shell or a spreadsheet reads it too: a "#" line naming the columns, then
 // one line per frame, "work cpu interval" in milliseconds with three decimals. Lines go out

@@ -280,6 +280,7 @@ void Renderer::OnAfterGUI() {
     if (!screenshotPath_.empty() && Engine::current().time().frameCount >= screenshotFrame_)
         TakeScreenshot();
     backend_->Present();
+    Engine::current().NoteFramePresented();
     text_->EndFrame();
 }
 

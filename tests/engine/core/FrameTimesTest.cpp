@@ -1,11 +1,14 @@
 // Frame times: the distribution's arithmetic, the file they are kept in, and the pacer's deadlines.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/FrameTimes.h"
@@ -135,4 +138,34 @@ TEST(FramePacer, FramesAreDueOnePeriodApartAndALateFrameStartsTheCountAgain) {
     EXPECT_EQ(pacer.NextStart(t0 + 110ms), t0 + 110ms);
     EXPECT_EQ(pacer.NextStart(t0 + 115ms), t0 + 130ms);
     EXPECT_EQ(FramePacer(0).rate(), 1.0);  // a rate of nothing is held to one frame a second
+}
+
+namespace {
+
+// Shows each frame in its OnAfterGUI, then (in the first frame only) works on after the present,
+// as a scene load at the end of a frame does.
+class PresentsThenWorks : public Subsystem {
+  public:
+    void OnAfterGUI() override { Engine::current().NoteFramePresented(); }
+    void OnEndOfFrame() override {
+        if (!worked_) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        worked_ = true;
+    }
+
+  private:
+    bool worked_ = false;
+};
+
+}  // namespace
+
+TEST(EngineFrameTimes, AFrameIsShownAtItsPresentAndWorkAfterItCountsInTheNextInterval) {
+    Engine engine;
+    engine.AddSubsystem<PresentsThenWorks>();
+    std::vector<FrameTime> frames;
+    engine.SetFrameTimeHook([&](const FrameTime& f) { frames.push_back(f); });
+    engine.Run(3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_LT(frames[0].workMs, 30) << "the work after the present is not the shown frame's";
+    EXPECT_GE(frames[1].intervalMs, 40) << "the player waited for it until the next present";
+    EXPECT_LT(frames[2].intervalMs, 30);
 }
