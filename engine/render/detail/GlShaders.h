@@ -46,14 +46,11 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvST;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
-uniform vec3 uFogParams;   // start, end, density
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out float vDist;
 out vec3 vWorld;
-out float vFog;  // the share of the surface's own colour; clamped per pixel
 #ifdef SHADOW_TAPS
 uniform mat4 uShadowToMap;   // world -> map uv and depth
 uniform float uShadowOffset; // world units along the normal that the lookup starts from
@@ -68,12 +65,6 @@ void main() {
     vUV = aUV * iUvST.xy + iUvST.zw;
     vColor = iColor;
     vDist = length(world.xyz - uCameraPos);
-    // Per vertex: linear fog is linear in the distance, so interpolating it and clamping per pixel
-    // gives exactly the per-pixel result; the exponential modes are close on the run's fine meshes.
-    if (uFogMode == 1) vFog = (uFogParams.y - vDist) / max(uFogParams.y - uFogParams.x, 1e-4);
-    else if (uFogMode == 2) vFog = exp(-uFogParams.z * vDist);
-    else if (uFogMode == 3) { float k = uFogParams.z * vDist; vFog = exp(-k * k); }
-    else vFog = 1.0;
 #ifdef SHADOW_TAPS
     // Looked up a little off the surface, more so where the light grazes it: a surface never
     // shadows itself (no acne), and the offset stays within a texel or two (no gap under casters).
@@ -98,8 +89,9 @@ uniform vec3 uGroundAmbient;  // what faces down
 uniform vec3 uRim;            // edge light of upright surfaces
 uniform vec3 uCameraPos;
 in vec3 vWorld;
-in float vFog;
+uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // start, end, density
 uniform float uTime;       // seconds, looping each minute
 out vec4 fragColor;
 
@@ -147,6 +139,15 @@ vec3 WaterNormal(vec3 n) {
 }
 #endif
 
+// The share of the surface's own colour that the fog leaves. Both exponential modes share one
+// exp: the rasteriser works out every formula here for every pixel, whatever the mode.
+float Unfogged() {
+    if (uFogMode == 0) return 1.0;
+    if (uFogMode == 1) return (uFogParams.y - vDist) / max(uFogParams.y - uFogParams.x, 1e-4);
+    float k = uFogParams.z * vDist;
+    return exp(-(uFogMode == 3 ? k * k : k));
+}
+
 void main() {
     vec4 c = texture(uTex, vUV) * vColor;
     if (uLit != 0) {
@@ -166,7 +167,7 @@ void main() {
         c.rgb += uLightColor * (0.9 * sunlit * pow(max(dot(n, normalize(v - uLightDir)), 0.0), 80.0));
 #endif
     }
-    c.rgb = mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0));
+    c.rgb = mix(uFogColor, c.rgb, clamp(Unfogged(), 0.0, 1.0));
     fragColor = c;
 }
 )";
