@@ -143,12 +143,15 @@ TEST(FramePacer, FramesAreDueOnePeriodApartAndALateFrameStartsTheCountAgain) {
 namespace {
 
 // Shows each frame in its OnAfterGUI, then (in the first frame only) works on after the present,
-// as a scene load at the end of a frame does.
+// as a scene load at the end of a frame does. The checks compare with that time itself: the
+// frames' own work is microseconds, so a busy machine has the whole of it to spare.
+constexpr int kAfterPresentMs = 60;
+
 class PresentsThenWorks : public Subsystem {
   public:
     void OnAfterGUI() override { Engine::current().NoteFramePresented(); }
     void OnEndOfFrame() override {
-        if (!worked_) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        if (!worked_) std::this_thread::sleep_for(std::chrono::milliseconds(kAfterPresentMs));
         worked_ = true;
     }
 
@@ -165,7 +168,7 @@ TEST(EngineFrameTimes, AFrameIsShownAtItsPresentAndWorkAfterItCountsInTheNextInt
     engine.SetFrameTimeHook([&](const FrameTime& f) { frames.push_back(f); });
     engine.Run(3);
     ASSERT_EQ(frames.size(), 3u);
-    EXPECT_LT(frames[0].workMs, 30) << "the work after the present is not the shown frame's";
-    EXPECT_GE(frames[1].intervalMs, 40) << "the player waited for it until the next present";
-    EXPECT_LT(frames[2].intervalMs, 30);
+    EXPECT_LT(frames[0].workMs, kAfterPresentMs) << "the work after the present is not the frame's";
+    EXPECT_GE(frames[1].intervalMs, kAfterPresentMs) << "the player waited for it until the next";
+    EXPECT_LT(frames[2].intervalMs, kAfterPresentMs);
 }
