@@ -2,6 +2,8 @@
 // projection and face culling, drawing into a texture, and reading pixels back.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -63,6 +65,41 @@ TEST_F(GlOffscreen, PlusXIsOnTheRightAndInsideFacesAreCulled) {
     shot = Frame();
     EXPECT_LE(ColorDistance(shot->GetPixel(80, 90), kBackground), 1);
     EXPECT_LE(ColorDistance(shot->GetPixel(207, 90), Color::Red()), 2) << "the red box still shows";
+}
+
+// Two batches share the instance buffer, the second starting where the first ends: each draws
+// its own instances, wherever the driver is told they begin (every small box shows where it
+// stands, and the green ball only where it stands).
+TEST_F(GlOffscreen, EachBatchDrawsItsOwnInstances) {
+    const auto red = Material::Unlit(Color::Red());
+    std::vector<Vector3> small;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = GameObject::Create("Small");
+        small.push_back({-4.5f + 0.5f * float(i % 8), -1.5f + 0.7f * float(i / 8), 10});
+        o->transform().setPosition(small.back());
+        o->transform().setLocalScale(Vector3(0.3f));
+        o->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), red);
+    }
+    // Another mesh: a batch of its own.
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform().setPosition({3, 0, 10});
+    ball->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere),
+                                     Material::Unlit(Color::Green()));
+    auto shot = Frame();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(renderer.stats().batches, 2u);
+    for (const Vector3& at : small) {
+        const Vector3 p = camera->WorldToScreenPoint(at);
+        EXPECT_LE(ColorDistance(shot->GetPixel(int(p.x), int(p.y)), Color::Red()), 2)
+            << "the small box at " << at.x << ", " << at.y;
+    }
+    int greenLeft = 0, greenRight = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = 0; x < shot->width(); ++x)
+            if (ColorDistance(shot->GetPixel(x, y), Color::Green()) < 3)
+                ++(x < 160 ? greenLeft : greenRight);
+    EXPECT_EQ(greenLeft, 0);
+    EXPECT_GT(greenRight, 50) << "the green ball";
 }
 
 TEST_F(GlOffscreen, DisabledRendererAndNearerOpaqueBoxHide) {

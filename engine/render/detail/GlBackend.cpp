@@ -86,6 +86,7 @@ bool GlBackend::Init(std::string& error) {
     white_ = glstate::MakeWhiteTexture();
 
     glGenBuffers(1, &instanceVbo_);
+    baseInstance_ = glstate::HasBaseInstance();
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
     glBindVertexArray(uiVao_);
@@ -156,6 +157,8 @@ const GlBackend::GlMesh& GlBackend::MeshFor(const Mesh& mesh) {
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         glstate::DescribeMeshVertices();
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glstate::PointInstances(0);  // for good where draws name their first instance
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     }
     glBindVertexArray(m.vao);
@@ -409,11 +412,9 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
         if (&m != boundMesh) glBindVertexArray(m.vao);
         boundMesh = &m;
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glstate::PointInstances(std::size_t(b.firstInstance) * sizeof(InstanceData));
+        if (!baseInstance_) glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const bool probed = probe_.on() && probe_.Before(state, cull == 1, pass.target != nullptr);
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.instanceCount));
+        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, baseInstance_);
         if (probed) probe_.After(frames_);
     }
     glDisable(GL_BLEND);

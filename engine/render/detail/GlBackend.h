@@ -84,6 +84,7 @@ class GlBackend final : public RenderBackend {
     std::uint64_t quadMeshId_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;
+    bool baseInstance_ = false;  // draws name their first instance (glstate::HasBaseInstance)
     std::size_t instanceBytes_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     std::size_t uiBytes_ = 0;

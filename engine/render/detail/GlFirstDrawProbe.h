@@ -44,8 +44,9 @@ class GlFirstDrawProbe {
   private:
     static std::string Key(const WarmState& s, bool cull, bool target) {
         const WarmSampling& m = s.sampling;
-        static constexpr const char* kPrograms[] = {"overlay", "mesh", "shadowed mesh",
-                                                    "shadow depth"};
+        // In WarmProgram's order.
+        static constexpr const char* kPrograms[] = {"overlay",      "mesh",  "shadowed mesh",
+                                                    "shadow depth", "water", "shadowed water"};
         return std::string(kPrograms[static_cast<int>(s.program)]) + " blend " +
                std::to_string(int(s.blend)) +
                (m.filter == FilterMode::Bilinear ? " linear" : " point") +

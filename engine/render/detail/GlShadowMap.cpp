@@ -12,6 +12,7 @@ bool GlShadowMap::Init(std::string& error) {
     program_ = glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
     if (!program_) return false;
     viewProj_ = glGetUniformLocation(program_, "uViewProj");
+    baseInstance_ = glstate::HasBaseInstance();
     return true;
 }
 
@@ -82,9 +83,7 @@ void GlShadowMap::Draw(const FrameData& frame, const ShadowPass& shadow, unsigne
         const MeshArrays m = meshFor(*b.mesh);  // may upload, rebinding the vertex array
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        glstate::PointInstances(std::size_t(b.firstInstance) * sizeof(InstanceData));
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.instanceCount));
+        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, baseInstance_);
     }
     glstate::ApplyShadowCasting(false);
 }

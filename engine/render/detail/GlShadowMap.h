@@ -62,6 +62,7 @@ class GlShadowMap {
     Target maps_[2];
     int shown_ = -1, drawn_ = -1;  // the copy read now, the copy drawn this frame
     int viewProj_ = -1;
+    bool baseInstance_ = false;  // as the back end's meshes are set up (glstate::HasBaseInstance)
     int width_ = 0, height_ = 0;
     std::uint64_t key_ = 0, draws_ = 0;
 };

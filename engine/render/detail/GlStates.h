@@ -197,6 +197,29 @@ inline void PointInstances(std::size_t base) {
                           Offset(base + offsetof(InstanceData, uvST)));
 }
 
+// Whether a draw can say where its instances begin (GL 4.2 or ARB_base_instance). Then every
+// mesh's vertex array points at the start of the instance buffer once, and nothing about the
+// vertex layout changes from draw to draw: with the instance attributes pointed anew at each
+// batch's instances, llvmpipe compiled new vertex code for some batches in the middle of a run
+// (20 to 45 ms each, in a run's first frames and later), for layouts no warm-up could foresee.
+inline bool HasBaseInstance() {
+    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+}
+
+// Draws `count` instances of the bound mesh's `indexCount` indices, from instance `first` of the
+// instance buffer on. With `baseInstance` the vertex array points at the buffer's start already;
+// without, the instance attributes are pointed at `first` in the bound array buffer.
+inline void DrawInstances(GLsizei indexCount, std::uint32_t first, std::uint32_t count,
+                          bool baseInstance) {
+    if (baseInstance) {
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                            GLsizei(count), first);
+        return;
+    }
+    PointInstances(std::size_t(first) * sizeof(InstanceData));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+}
+
 // The per-vertex attributes (0..2) of a mesh and the instance divisors of 3..11, for the bound
 // vertex array and array buffer.
 inline void DescribeMeshVertices() {
