@@ -32,6 +32,7 @@ class CoinSpinWindow : public engine::Behaviour {
     struct Group {
         engine::Ref<engine::GameObject> segment;
         std::vector<engine::Ref<RoatatCoinSet>> coins;
+        bool collected = false;  // its coins looked up (at its first frame on the track)
     };
     std::vector<Group> groups_;
 };

@@ -104,6 +104,11 @@ TEST_F(TrackHelpersTest, OnlyCoinsNearTheRunnerSpin) {
     Steps(1);
     EXPECT_FALSE(coins[1]->enabled());
     EXPECT_TRUE(coins[4]->enabled());
+
+    // A segment that comes onto the track later has its coins looked after from then on.
+    parked->SetActive(true);
+    Steps(1);
+    EXPECT_FALSE(parkedCoin->enabled());
 }
 
 TEST_F(TrackHelpersTest, TheFeetFollowTheBodysLaneAndKeepTheirHeight) {
