@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HeapPrefault.h"
 #include "engine/core/IdleJobs.h"
 #include "engine/core/Transform.h"
 
@@ -200,9 +201,12 @@ void BuildMenuScene() {
     frontend::HideOverSettings(*page, widgets);
 
     GameObject::Create("EnableMenuObj")->AddComponent<EnableMenuObj>()->MenuObj = page;
-    // The run's one-time content is made while the menu waits, not in the frame that leaves it.
-    GameObject::Create("RunPrefetch")->AddComponent<engine::IdleJobs>()->jobs =
-        run::RunContentJobs();
+    // The run's one-time content is made while the menu waits, not in the frame that leaves it,
+    // and the memory the run's scene takes (about 20 MB more than the menu's, and its drawing's)
+    // is touched, so that its load does not wait for the system to hand out fresh pages.
+    auto jobs = run::RunContentJobs();
+    for (auto& job : engine::HeapPrefault::Jobs(32 << 20, 16)) jobs.push_back(std::move(job));
+    GameObject::Create("RunPrefetch")->AddComponent<engine::IdleJobs>()->jobs = std::move(jobs);
 }
 
 void RegisterMenuScene(engine::SceneManager& scenes) {

@@ -1,0 +1,55 @@
+#include "engine/core/HeapPrefault.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// Below glibc's smallest threshold for a mapping of its own (128 KB), so the blocks come from the
+// heap that later allocations of the thread take from.
+constexpr std::size_t kBlock = 64 << 10;
+// Blocks up to this size are taken from the heap afterwards too (glibc's own largest threshold):
+// a scene's vertex arrays of a few hundred kilobytes then land in pages already touched.
+constexpr int kHeapBlocksUpTo = 32 << 20;
+
+struct Held {
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+}  // namespace
+
+std::vector<std::function<void()>> HeapPrefault::Jobs(std::size_t bytes, int slices) {
+    std::vector<std::function<void()>> jobs;
+#if defined(__GLIBC__)
+    if (bytes == 0 || slices < 1) return jobs;
+    auto held = std::make_shared<Held>();
+    const std::size_t perSlice = std::max<std::size_t>(1, bytes / kBlock / std::size_t(slices));
+    for (int s = 0; s < slices; ++s)
+        jobs.emplace_back([held, perSlice] {
+            for (std::size_t i = 0; i < perSlice; ++i) {
+                auto block = std::make_unique_for_overwrite<char[]>(kBlock);
+                std::memset(block.get(), 1, kBlock);  // every page written, so given now
+                held->blocks.push_back(std::move(block));
+            }
+        });
+    jobs.emplace_back([held, bytes] {
+        // Kept when freed: trimmed only past twice what was touched.
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 1u << 30)));
+        mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo);
+        held->blocks.clear();
+    });
+#else
+    (void)bytes;
+    (void)slices;
+#endif
+    return jobs;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// HeapPrefault — the memory a coming scene will take, touched while a page waits for the player.
+//
+//     auto* jobs = GameObject::Create("Prefetch")->AddComponent<engine::IdleJobs>();
+//     jobs->jobs = engine::HeapPrefault::Jobs(32 << 20, 16);   // 32 MB in 16 frames' slices
+//
+// A scene that builds tens of thousands of objects and vertex arrays grows the heap, and the
+// system hands out each new page at its first touch. On a virtual machine with other work on it
+// that was half of the run scene's load in a window (some 5000 pages). The jobs take `bytes` from
+// the heap in blocks small enough to come from the allocator's own heap (not from mappings of
+// their own), write every page, and free them all in the last job, having told the allocator to
+// keep that much freed memory instead of giving it back: the scene then builds in pages that are
+// already there. Run them on the thread that loads scenes (IdleJobs does): each thread allocates
+// from a heap of its own. Where the allocator is not glibc's the jobs do nothing.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class HeapPrefault {
+  public:
+    static std::vector<std::function<void()>> Jobs(std::size_t bytes, int slices);
+};
+
+}  // namespace engine
