@@ -10,6 +10,7 @@
 
 namespace engine {
 
+#if defined(__GLIBC__)
 namespace {
 
 // Below glibc's smallest threshold for a mapping of its own (128 KB), so the blocks come from the
@@ -23,7 +24,15 @@ struct Held {
     std::vector<std::unique_ptr<char[]>> blocks;
 };
 
+// The heap keeps freed memory up to twice `bytes` instead of trimming it, and serves blocks up to
+// kHeapBlocksUpTo itself.
+void KeepFreedMemory(std::size_t bytes) {
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 1u << 30)));
+    mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo);
+}
+
 }  // namespace
+#endif
 
 std::vector<std::function<void()>> HeapPrefault::Jobs(std::size_t bytes, int slices) {
     std::vector<std::function<void()>> jobs;
@@ -32,19 +41,17 @@ std::vector<std::function<void()>> HeapPrefault::Jobs(std::size_t bytes, int sli
     auto held = std::make_shared<Held>();
     const std::size_t perSlice = std::max<std::size_t>(1, bytes / kBlock / std::size_t(slices));
     for (int s = 0; s < slices; ++s)
-        jobs.emplace_back([held, perSlice] {
+        jobs.emplace_back([held, perSlice, bytes, first = s == 0] {
+            // Before the first block: what is freed is kept even if the page is left before
+            // the last job (the blocks go with the jobs then).
+            if (first) KeepFreedMemory(bytes);
             for (std::size_t i = 0; i < perSlice; ++i) {
                 auto block = std::make_unique_for_overwrite<char[]>(kBlock);
                 std::memset(block.get(), 1, kBlock);  // every page written, so given now
                 held->blocks.push_back(std::move(block));
             }
         });
-    jobs.emplace_back([held, bytes] {
-        // Kept when freed: trimmed only past twice what was touched.
-        mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(2 * bytes, 1u << 30)));
-        mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo);
-        held->blocks.clear();
-    });
+    jobs.emplace_back([held] { held->blocks.clear(); });
 #else
     (void)bytes;
     (void)slices;

@@ -5,12 +5,13 @@
 //
 // A scene that builds tens of thousands of objects and vertex arrays grows the heap, and the
 // system hands out each new page at its first touch. On a virtual machine with other work on it
-// that was half of the run scene's load in a window (some 5000 pages). The jobs take `bytes` from
+// that was half of the run scene's load in a window (some 5000 pages). The first job tells the
+// allocator to keep that much freed memory instead of giving it back; the jobs take `bytes` from
 // the heap in blocks small enough to come from the allocator's own heap (not from mappings of
-// their own), write every page, and free them all in the last job, having told the allocator to
-// keep that much freed memory instead of giving it back: the scene then builds in pages that are
-// already there. Run them on the thread that loads scenes (IdleJobs does): each thread allocates
-// from a heap of its own. Where the allocator is not glibc's the jobs do nothing.
+// their own), write every page, and the last one frees them all (so do the jobs when they are
+// dropped before it ran): the scene then builds in pages that are already there. Run them on the
+// thread that loads scenes (IdleJobs does): each thread allocates from a heap of its own. Where the
+// allocator is not glibc's the jobs do nothing.
 #pragma once
 
 #include <cstddef>

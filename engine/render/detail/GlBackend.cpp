@@ -412,9 +412,9 @@ void GlBackend::DrawPass(const FrameData& frame, const CameraPass& pass) {
         if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
         if (&m != boundMesh) glBindVertexArray(m.vao);
         boundMesh = &m;
-        if (!baseInstance_) glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const bool probed = probe_.on() && probe_.Before(state, cull == 1, pass.target != nullptr);
-        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, baseInstance_);
+        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, instanceVbo_,
+                               baseInstance_);
         if (probed) probe_.After(frames_);
     }
     glDisable(GL_BLEND);

@@ -82,8 +82,8 @@ void GlShadowMap::Draw(const FrameData& frame, const ShadowPass& shadow, unsigne
         const DrawBatch& b = frame.batches[shadow.firstBatch + i];
         const MeshArrays m = meshFor(*b.mesh);  // may upload, rebinding the vertex array
         glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, baseInstance_);
+        glstate::DrawInstances(m.indexCount, b.firstInstance, b.instanceCount, instanceVbo,
+                               baseInstance_);
     }
     glstate::ApplyShadowCasting(false);
 }

@@ -206,16 +206,17 @@ inline bool HasBaseInstance() {
     return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
 }
 
-// Draws `count` instances of the bound mesh's `indexCount` indices, from instance `first` of the
-// instance buffer on. With `baseInstance` the vertex array points at the buffer's start already;
-// without, the instance attributes are pointed at `first` in the bound array buffer.
+// Draws `count` instances of the bound mesh's `indexCount` indices, from instance `first` of
+// `instances` (the instance buffer) on. With `baseInstance` the vertex array points at that
+// buffer's start already; without, its instance attributes are pointed at `first`.
 inline void DrawInstances(GLsizei indexCount, std::uint32_t first, std::uint32_t count,
-                          bool baseInstance) {
+                          GLuint instances, bool baseInstance) {
     if (baseInstance) {
         glDrawElementsInstancedBaseInstance(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                                             GLsizei(count), first);
         return;
     }
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     PointInstances(std::size_t(first) * sizeof(InstanceData));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
