@@ -300,6 +300,10 @@ int RunGame(const Options& options) {
     std::optional<engine::BackgroundJobs> prefetch;
     if (!o.headless) prefetch.emplace(scenes::run::RunContentJobs());
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
+    // And the memory a run's scene takes, written beside the rest of the set-up (after the window's
+    // start, which may fork the process: Prefetch.h).
+    std::optional<engine::BackgroundJobs> memory;
+    if (!o.headless) memory.emplace(std::vector{scenes::run::RunMemoryJob()});
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     frontend::Accessibility::Apply();   // the player's text size

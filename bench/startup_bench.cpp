@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -69,8 +70,9 @@ struct WindowedGame {
     platform::ApplicationServices services{Scratch().path / "data", platform::Settings{},
                                            std::make_unique<platform::RecordingLinkOpener>()};
     engine::Engine eng{Config()};
-    // As the executable: the run's painted content is made beside the window's set-up.
+    // As the executable: the run's memory and painted content are made beside the window's set-up.
     engine::BackgroundJobs prefetch{scenes::run::RunContentJobs()};
+    std::optional<engine::BackgroundJobs> memory;  // the run's memory, once the window is open
     bool windowed = false;
 
     static engine::EngineConfig Config() {
@@ -85,6 +87,7 @@ struct WindowedGame {
         auto window = engine::SdlWindow::Create({.title = "Lane Rush"}, error);
         windowed = window != nullptr;
         if (windowed) eng.SetWindow(std::move(window));
+        if (windowed) memory.emplace(std::vector{scenes::run::RunMemoryJob()});
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Device);

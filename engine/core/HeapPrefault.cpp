@@ -1,11 +1,15 @@
 #include "engine/core/HeapPrefault.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace engine {
@@ -19,6 +23,9 @@ constexpr std::size_t kBlock = 64 << 10;
 // Blocks up to this size are taken from the heap afterwards too (glibc's own largest threshold):
 // a scene's vertex arrays of a few hundred kilobytes then land in pages already touched.
 constexpr int kHeapBlocksUpTo = 32 << 20;
+
+// One block for Background(): under kHeapBlocksUpTo, so it is taken from the heap too.
+constexpr std::size_t kLargestHeapBlock = kHeapBlocksUpTo - (1 << 20);
 
 struct Held {
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -57,6 +64,39 @@ std::vector<std::function<void()>> HeapPrefault::Jobs(std::size_t bytes, int sli
     (void)slices;
 #endif
     return jobs;
+}
+
+std::function<void()> HeapPrefault::Background(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    if (bytes == 0) return [] {};
+    KeepFreedMemory(bytes);
+    // The heap grows by `bytes` here, on the caller's heap, and keeps them free (only the blocks'
+    // bounds are written): the caller's next allocations are carved from these pages.
+    std::vector<std::pair<char*, std::size_t>> ranges;
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (std::size_t left = bytes; left > 0;) {
+            const std::size_t size = std::min(left, kLargestHeapBlock);
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+            ranges.emplace_back(blocks.back().get(), size);
+            left -= size;
+        }
+    }
+    // The system populates them writable without changing a byte, so the owner may allocate and
+    // write in them meanwhile: no page is written by the job.
+    return [ranges = std::move(ranges)] {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        for (const auto& [start, size] : ranges) {
+            const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+            const auto end = (reinterpret_cast<std::uintptr_t>(start) + size) & ~(page - 1);
+            if (end > first)
+                (void)madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+        }
+    };
+#else
+    (void)bytes;
+    return [] {};
+#endif
 }
 
 }  // namespace engine

@@ -205,7 +205,8 @@ void BuildMenuScene() {
     // and the memory the run's scene takes (about 20 MB more than the menu's, and its drawing's)
     // is touched, so that its load does not wait for the system to hand out fresh pages.
     auto jobs = run::RunContentJobs();
-    for (auto& job : engine::HeapPrefault::Jobs(32 << 20, 16)) jobs.push_back(std::move(job));
+    for (auto& job : engine::HeapPrefault::Jobs(run::kRunSceneHeapBytes, 16))
+        jobs.push_back(std::move(job));
     GameObject::Create("RunPrefetch")->AddComponent<engine::IdleJobs>()->jobs = std::move(jobs);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/run/Prefetch.h"
 
+#include "engine/core/HeapPrefault.h"
 #include "scenes/media/Pictures.h"
 #include "scenes/run/Markings.h"
 #include "scenes/run/Surfaces.h"
@@ -13,6 +14,10 @@ std::vector<std::function<void()>> RunContentJobs() {
     for (int p = 0; p < media::kPicCount; ++p)
         jobs.emplace_back([p] { (void)media::Picture(static_cast<media::Pic>(p)); });
     return jobs;
+}
+
+std::function<void()> RunMemoryJob() {
+    return engine::HeapPrefault::Background(kRunSceneHeapBytes);
 }
 
 }  // namespace scenes::run
