@@ -256,6 +256,7 @@ void GlBackend::FinishWarmUp() {
         Debug::Log("GL warm-up: ", warmUp_->warmed(), " of ", GlWarmUp::States().size(),
                    " states drawn, frame ", frames_);
     warmUp_.reset();
+    warmUpEndedFrame_ = frames_;
 }
 
 void GlBackend::WaitForWarm(const WarmState& state) {
@@ -492,7 +493,8 @@ void GlBackend::Present() {
     // Workers of states this scene never drew are done by now: join them, free their display.
     if (warmUp_ && warmUp_->idle()) FinishWarmUp();
     // Then the window's own first draws of the warmed states, one a frame.
-    if (warmUpStarted_ && !warmUp_ && !contextWarm_.done()) StepContextWarm();
+    if (warmUpStarted_ && !warmUp_ && frames_ != warmUpEndedFrame_ && !contextWarm_.done())
+        StepContextWarm();
     if (++frames_ % 120 == 0) Sweep();
     // A window that started without a warm-up (the machine was busy) warms the states of later
     // scenes once its first scene shows, on time no frame wants.

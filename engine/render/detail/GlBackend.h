@@ -94,8 +94,11 @@ class GlBackend final : public RenderBackend {
     // The frame after which a window without a start-up warm-up begins an idle one (GlWarmUp.h).
     static constexpr std::uint64_t kIdleWarmUpFrame = 90;
     bool warmUpStarted_ = false;
-    // After the warm-up, the window context's own first draw of each state (GlContextWarm.h).
+    // After the warm-up, the window context's own first draw of each state (GlContextWarm.h), from
+    // the frame after the one that ended the warm-up: that one drew (or waited for) a scene's first
+    // states already, and a step after its swap would hold back the next frame.
     GlContextWarm contextWarm_;
+    std::uint64_t warmUpEndedFrame_ = 0;
     int shadowTaps_ = 0;
     bool stateTouched_ = false;  // set by uploads, which rebind textures and vertex arrays
     std::string renderer_;
