@@ -297,13 +297,13 @@ int RunGame(const Options& options) {
     e.SetInputScript(std::move(script));
     // A window draws the run's painted content from its first run on: made beside the window's
     // and the sound's set-up instead of inside the first run's load.
-    std::optional<engine::BackgroundJobs> prefetch;
-    if (!o.headless) prefetch.emplace(scenes::run::RunContentJobs());
+    std::optional<engine::BackgroundJobs> prefetch, memory;
+    if (!o.headless) {
+        prefetch.emplace(scenes::run::RunContentJobs());
+        // And the memory a run takes, on a thread of its own: the painted content comes first.
+        memory.emplace(std::vector{scenes::run::RunMemoryJob()});
+    }
     platform::PreferenceFlusher& flusher = InstallEngine(e, o, prefs);
-    // And the memory a run's scene takes, written beside the rest of the set-up (after the window's
-    // start, which may fork the process: Prefetch.h).
-    std::optional<engine::BackgroundJobs> memory;
-    if (!o.headless) memory.emplace(std::vector{scenes::run::RunMemoryJob()});
     flusher.Add(saveFile);
     frontend::PlayerSettings::Apply();  // the player's volumes and fullscreen from the start
     frontend::Accessibility::Apply();   // the player's text size

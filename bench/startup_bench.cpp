@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -72,7 +71,7 @@ struct WindowedGame {
     engine::Engine eng{Config()};
     // As the executable: the run's memory and painted content are made beside the window's set-up.
     engine::BackgroundJobs prefetch{scenes::run::RunContentJobs()};
-    std::optional<engine::BackgroundJobs> memory;  // the run's memory, once the window is open
+    engine::BackgroundJobs memory{std::vector{scenes::run::RunMemoryJob()}};
     bool windowed = false;
 
     static engine::EngineConfig Config() {
@@ -87,7 +86,6 @@ struct WindowedGame {
         auto window = engine::SdlWindow::Create({.title = "Lane Rush"}, error);
         windowed = window != nullptr;
         if (windowed) eng.SetWindow(std::move(window));
-        if (windowed) memory.emplace(std::vector{scenes::run::RunMemoryJob()});
         eng.AddSubsystem<engine::PhysicsWorld>();
         eng.AddSubsystem<engine::TweenSystem>();
         eng.AddSubsystem<engine::AudioSystem>(engine::AudioOutput::Device);

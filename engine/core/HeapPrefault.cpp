@@ -1,14 +1,11 @@
 #include "engine/core/HeapPrefault.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +26,7 @@ constexpr std::size_t kLargestHeapBlock = kHeapBlocksUpTo - (1 << 20);
 
 struct Held {
     std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<std::size_t> sizes;  // Background()'s, which are not all kBlock
 };
 
 // The heap keeps freed memory up to twice `bytes` instead of trimming it, and serves blocks up to
@@ -67,31 +65,26 @@ std::vector<std::function<void()>> HeapPrefault::Jobs(std::size_t bytes, int sli
 }
 
 std::function<void()> HeapPrefault::Background(std::size_t bytes) {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#if defined(__GLIBC__)
     if (bytes == 0) return [] {};
     KeepFreedMemory(bytes);
-    // The heap grows by `bytes` here, on the caller's heap, and keeps them free (only the blocks'
-    // bounds are written): the caller's next allocations are carved from these pages.
-    std::vector<std::pair<char*, std::size_t>> ranges;
-    {
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (std::size_t left = bytes; left > 0;) {
-            const std::size_t size = std::min(left, kLargestHeapBlock);
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
-            ranges.emplace_back(blocks.back().get(), size);
-            left -= size;
-        }
+    // Taken here, from the caller's heap (only the blocks' bounds are written now), so that they
+    // go back to it when the job frees them.
+    auto held = std::make_shared<Held>();
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t size = std::min(left, kLargestHeapBlock);
+        held->blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        held->sizes.push_back(size);
+        left -= size;
     }
-    // The system populates them writable without changing a byte, so the owner may allocate and
-    // write in them meanwhile: no page is written by the job.
-    return [ranges = std::move(ranges)] {
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        for (const auto& [start, size] : ranges) {
-            const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
-            const auto end = (reinterpret_cast<std::uintptr_t>(start) + size) & ~(page - 1);
-            if (end > first)
-                (void)madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    return [held] {
+        // A byte a page is enough for the system to give the page.
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        for (std::size_t b = 0; b < held->blocks.size(); ++b) {
+            volatile char* block = held->blocks[b].get();
+            for (std::size_t at = 0; at < held->sizes[b]; at += page) block[at] = 0;
         }
+        held->blocks.clear();  // back to the caller's heap, which keeps them
     };
 #else
     (void)bytes;

@@ -2,7 +2,7 @@
 //
 //     auto* jobs = GameObject::Create("Prefetch")->AddComponent<engine::IdleJobs>();
 //     jobs->jobs = engine::HeapPrefault::Jobs(32 << 20, 16);   // 32 MB in 16 frames' slices
-//     engine::BackgroundJobs start({engine::HeapPrefault::Background(32 << 20)});  // at a start
+//     engine::BackgroundJobs memory({engine::HeapPrefault::Background(64 << 20)});  // at a start
 //
 // A scene that builds tens of thousands of objects and vertex arrays grows the heap, and the
 // system hands out each new page at its first touch. On a virtual machine with other work on it
@@ -14,14 +14,14 @@
 // thread that loads scenes (IdleJobs does): each thread allocates from a heap of its own. Where the
 // allocator is not glibc's the jobs do nothing.
 //
-// Background() is for a start, where no page waits: it grows the calling thread's heap by `bytes`
-// at once and hands them back to it (address space only: no page is given before its first touch),
-// and returns a job, for any thread, that has the system populate those pages without writing a
-// byte (Linux's MADV_POPULATE_WRITE). The faults are then taken beside the caller's own set-up,
-// and the caller's next allocations, carved from those pages meanwhile or after, find them there.
-// Where the system or the allocator cannot, the job does nothing. Start the job after anything
-// that may fork the process (a window system's start may: see Prefetch.h in the run's scenes): a
-// fork leaves every page written before it to be copied again at its next write.
+// Background() is for a start, where no page waits: it takes `bytes` from the calling thread's
+// heap at once (address space only: no page is given before its first touch) and returns a job,
+// for a thread of its own, that writes a byte of every page and frees the blocks, back to the
+// caller's heap: the faults are taken beside the caller's own set-up, and its next allocations
+// find the pages there. Meanwhile the caller allocates elsewhere as usual. Where the allocator is
+// not glibc's the job does nothing. A fork of the process after the job (a window system's start
+// may fork: SessionBusLookup.h in the render module) would have every page written copied again
+// at its next write.
 #pragma once
 
 #include <cstddef>

@@ -18,17 +18,15 @@ namespace scenes::run {
 
 std::vector<std::function<void()>> RunContentJobs();
 
-// What the run's scene takes of the heap beyond a page's (some 20 MB, and its drawing's), touched
-// ahead of its load so that the load does not wait for the system to hand out fresh pages: by a
-// page before the run while it waits (engine::HeapPrefault::Jobs), and at a windowed start by
-// RunMemoryJob().
-constexpr std::size_t kRunSceneHeapBytes = 32 << 20;
+// What the run's scene and its first frame take of the heap beyond a page's (some 20 MB for the
+// scene, as much again for its drawing's buffers), touched ahead of the load so that neither
+// waits for the system to hand out fresh pages: by a page before the run while it waits
+// (engine::HeapPrefault::Jobs), and at a windowed start by RunMemoryJob().
+constexpr std::size_t kRunSceneHeapBytes = std::size_t(64) << 20;
 
-// A windowed start's job for a thread of its own (engine::HeapPrefault::Background): the memory is
-// taken from the calling thread's heap, so call this on the thread that loads scenes, and after the
-// window has opened. Its video start connects to the desktop's session bus and, where none is
-// running, libdbus forks the whole process to look for one: every page written before that fork is
-// copied again at its next write, so pages populated before it would fault in the load anyway.
+// A windowed start's job (engine::HeapPrefault::Background), for a thread of its own beside the
+// RunContentJobs() thread (the first frame needs their content; this can wait): the memory is
+// taken from the calling thread's heap, so call this on the thread that loads scenes.
 std::function<void()> RunMemoryJob();
 
 }  // namespace scenes::run

@@ -1,6 +1,6 @@
 // Memory touched ahead of a scene: the jobs take and write it in slices, and the heap keeps it
-// once they hand it back, for the scene to build in; or, at a start, a job on another thread has
-// the heap's next pages populated.
+// once they hand it back, for the scene to build in; or, at a start, a job on another thread
+// writes what the caller took and hands it back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ TEST(HeapPrefault, TouchesInSlicesAndTheHeapKeepsWhatItTouched) {
 #endif
 }
 
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#if defined(__GLIBC__)
 namespace {
 
 // The share of [p, p + bytes)'s whole pages that the system has given the process.
@@ -56,16 +56,16 @@ double ResidentShare(const void* p, std::size_t bytes) {
 #endif
 
 TEST(HeapPrefault, BackgroundJobPopulatesWhatTheCallersNextAllocationsTake) {
-#if !(defined(__GLIBC__) && defined(MADV_POPULATE_WRITE))
-    GTEST_SKIP() << "needs glibc's heap and Linux's populate advice";
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is glibc's only";
 #else
     constexpr std::size_t kBytes = 16 << 20, kTaken = 4 << 20;
     auto job = HeapPrefault::Background(kBytes);
-    // Before the job: the heap has grown, but its pages are not given yet.
+    // Before the job: the blocks are taken, and what the caller takes now is fresh.
     auto before = std::make_unique_for_overwrite<char[]>(kTaken);
     EXPECT_LT(ResidentShare(before.get(), kTaken), 0.1);
     before.reset();
-    // The job runs on another thread and writes nothing: the pages are there for the caller.
+    // The job runs on another thread and hands the blocks back with their pages given.
     std::thread(job).join();
     auto after = std::make_unique_for_overwrite<char[]>(kTaken);
     EXPECT_GT(ResidentShare(after.get(), kTaken), 0.95);
