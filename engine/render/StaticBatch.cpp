@@ -115,8 +115,11 @@ std::shared_ptr<engine::Mesh> Merge(const std::vector<Piece>& pieces) {
     return merged;
 }
 
-// The renderer goes; so does its object when nothing else is left on it or under it.
+// The renderer goes; so does its object when nothing else is left on it or under it. It stops
+// drawing at once: the batch draws it from this frame on, and until the end of the frame it would
+// be drawn (and its mesh sent to the GPU) twice.
 void Remove(MeshRenderer* r) {
+    r->setEnabled(false);
     GameObject& obj = r->gameObject();
     const bool bare = obj.components().size() == 1 && obj.transform().childCount() == 0;
     if (bare)
