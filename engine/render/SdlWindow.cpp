@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/detail/GlSurface.h"
+#include "engine/render/detail/GlWarmRecord.h"
 #include "engine/render/detail/SessionBusLookup.h"
 
 namespace engine {
@@ -144,8 +145,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::strin
     }
     impl->videoStarted = true;
     // The drawing states start compiling now, while the window system opens the window and the
-    // game its sound and scene.
-    impl->warmUp = GlWarmUp::StartEarly();
+    // game its sound and scene; unless the driver's cache is noted to hold them (GlWarmRecord.h).
+    if (!GlWarmRecord::Renderer()) impl->warmUp = GlWarmUp::StartEarly();
     impl->padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -11,6 +11,7 @@
 #include "engine/render/detail/GlMeshProgram.h"
 #include "engine/render/detail/GlShaders.h"
 #include "engine/render/detail/GlStates.h"
+#include "engine/render/detail/GlWarmRecord.h"
 #include "engine/render/detail/GlWarmUp.h"
 
 #include <string>
@@ -106,8 +107,12 @@ bool GlBackend::Init(std::string& error) {
     // Last, so that the workers compile while the caller goes on to open its scene. A window
     // started them with its context already.
     warmUp_ = surface_->TakeWarmUp();
-    if (!warmUp_ && kind_ == RenderBackendKind::Window) warmUp_ = GlWarmUp::Start();
-    warmUpStarted_ = warmUp_ != nullptr;
+    // A driver cache noted to hold every state needs no workers: the window's own warm draws
+    // (GlContextWarm.h) load them from it.
+    const bool recorded = kind_ == RenderBackendKind::Window && GlWarmRecord::Holds(renderer_);
+    if (recorded) warmUp_.reset();
+    if (!warmUp_ && !recorded && kind_ == RenderBackendKind::Window) warmUp_ = GlWarmUp::Start();
+    warmUpStarted_ = warmUp_ != nullptr || recorded;
     if (probe_.on()) Debug::Log("GL warm-up at start: ", warmUpStarted_ ? "yes" : "no");
     return true;
 }
@@ -252,6 +257,9 @@ void GlBackend::EnsureFrameTarget(int w, int h) {
 void GlBackend::FinishWarmUp() {
     if (!warmUp_) return;
     warmUp_->Wait();
+    // Every state in the driver's cache: later starts can do without workers.
+    if (warmUp_->warmed() == static_cast<int>(GlWarmUp::States().size()))
+        GlWarmRecord::Write(renderer_);
     if (probe_.on())
         Debug::Log("GL warm-up: ", warmUp_->warmed(), " of ", GlWarmUp::States().size(),
                    " states drawn, frame ", frames_);

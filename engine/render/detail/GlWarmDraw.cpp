@@ -173,13 +173,12 @@ GLuint WorkerPrograms::Fresh(WarmProgram program) {
     return p;
 }
 
-GLuint WorkerPrograms::Link(WarmProgram program) {
-    std::string error;
+ProgramSources SourcesOf(WarmProgram program) {
     switch (program) {
         case WarmProgram::Overlay:
-            return glstate::LinkProgram(glsl::kUiVertex, glsl::kUiFragment, error);
+            return {glsl::kUiVertex, glsl::kUiFragment};
         case WarmProgram::ShadowDepth:
-            return glstate::LinkProgram(glsl::kDepthVertex, glsl::kDepthFragment, error);
+            return {glsl::kDepthVertex, glsl::kDepthFragment};
         case WarmProgram::Mesh:
         case WarmProgram::ShadowedMesh:
         case WarmProgram::Water:
@@ -190,12 +189,17 @@ GLuint WorkerPrograms::Link(WarmProgram program) {
             const bool water =
                 program == WarmProgram::Water || program == WarmProgram::ShadowedWater;
             const int taps = shadowed ? ShadowSettings{}.taps() : 0;
-            const std::string vs = glsl::MeshForm(glsl::kMeshVertex, taps, water);
-            const std::string fs = glsl::MeshForm(glsl::kMeshFragment, taps, water);
-            return glstate::LinkProgram(vs.c_str(), fs.c_str(), error);
+            return {glsl::MeshForm(glsl::kMeshVertex, taps, water),
+                    glsl::MeshForm(glsl::kMeshFragment, taps, water)};
         }
     }
-    return 0;
+    return {};
+}
+
+GLuint WorkerPrograms::Link(WarmProgram program) {
+    std::string error;
+    const ProgramSources sources = SourcesOf(program);
+    return glstate::LinkProgram(sources.vertex.c_str(), sources.fragment.c_str(), error);
 }
 
 namespace {

@@ -48,6 +48,12 @@ class WorkerPrograms {
     std::vector<GLuint> programs_;
 };
 
+// The vertex and fragment sources a program of this kind is linked from (the window's forms).
+struct ProgramSources {
+    std::string vertex, fragment;
+};
+ProgramSources SourcesOf(WarmProgram program);
+
 // One state's triangle, as its pass draws it, into `frameTarget` (a depth-pass state into a
 // depth map of its own, leaving `frameTarget` bound again), sampling a small picture made for it
 // as the state samples (deleted after the draw).
