@@ -135,18 +135,16 @@ Vector2 SdlWindow::PointerFromWindow(float x, float y, Vector2 points, Vector2 p
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, std::string& error) {
     auto impl = std::make_unique<Impl>();
-    {
-        // Before the warm-up's threads, which read the environment.
-        const SessionBusLookup lookup;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("SDL video: ") + SDL_GetError();
-            return nullptr;
-        }
-    }
-    impl->videoStarted = true;
+    // Before the warm-up's threads, which read the environment.
+    (void)SessionBusLookup::SkipWhereNoneCanBeFound();
     // The drawing states start compiling now, while the window system opens the window and the
     // game its sound and scene; unless the driver's cache is noted to hold them (GlWarmRecord.h).
     if (!GlWarmRecord::Renderer()) impl->warmUp = GlWarmUp::StartEarly();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->videoStarted = true;
     impl->padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

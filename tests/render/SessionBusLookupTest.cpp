@@ -1,5 +1,5 @@
 // The window's start asks libdbus for the session bus only where it can be found or launched:
-// elsewhere the lookup names an address libdbus rejects at once, instead of a fork of the game.
+// elsewhere the game names an address libdbus rejects at once, instead of a fork of the game.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -82,22 +82,15 @@ TEST(SessionBusLookup, CannotBeFoundOnlyWithoutAddressSocketOrLauncher) {
             << (c.path ? c.path : "-");
 }
 
-TEST(SessionBusLookup, NamesARejectedAddressForItsTimeOnlyWhereNoBusCanBeFound) {
+TEST(SessionBusLookup, NamesARejectedAddressOnlyWhereNoBusCanBeFound) {
     const Desktop d;
     const ScopedVariable runtime("XDG_RUNTIME_DIR", d.empty.c_str()), path("PATH", d.empty.c_str());
     {
         const ScopedVariable none("DBUS_SESSION_BUS_ADDRESS", nullptr);
-        {
-            const SessionBusLookup lookup;
-            ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
-            EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
-        }
-        EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr) << "put back";
+        EXPECT_TRUE(SessionBusLookup::SkipWhereNoneCanBeFound());
+        EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     }
     const ScopedVariable named("DBUS_SESSION_BUS_ADDRESS", "unix:path=/somewhere");
-    {
-        const SessionBusLookup lookup;
-        EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/somewhere");
-    }
+    EXPECT_FALSE(SessionBusLookup::SkipWhereNoneCanBeFound());
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/somewhere");
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -40,14 +41,10 @@ bool SessionBusLookup::CannotBeFound(const char* address, const char* runtimeDir
     return !(path && OnPath(path, "dbus-launch"));
 }
 
-SessionBusLookup::SessionBusLookup() {
+bool SessionBusLookup::SkipWhereNoneCanBeFound() {
     if (!CannotBeFound(std::getenv(kAddress), std::getenv("XDG_RUNTIME_DIR"), std::getenv("PATH")))
-        return;
-    set_ = ::setenv(kAddress, "disabled:", 1) == 0;
-}
-
-SessionBusLookup::~SessionBusLookup() {
-    if (set_) ::unsetenv(kAddress);
+        return false;
+    return ::setenv(kAddress, "disabled:", 1) == 0;
 }
 
 }  // namespace engine
