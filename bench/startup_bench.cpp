@@ -1,6 +1,7 @@
 // Start-up in a window: from creating the engine (window, GL context, audio output, subsystems, the
-// scenes registered) to the first frame presented, for the default scene (build index 0) and for
-// the run scene ("Game_Single_New") started directly. Teardown is not counted.
+// scenes registered) to the first frame presented (its swap), for the default scene (build index 0)
+// and for the run scene ("Game_Single_New") started directly. Teardown is not counted, nor the
+// end of the first frame after its present (after_ms).
 //
 // Needs a display (Xvfb does: xvfb-run -a -s "-screen 0 1280x720x24" ...); without one each case is
 // skipped with an error. Audio goes to the default OpenAL output, as the game's does; where no
@@ -118,15 +119,19 @@ void FirstFrame(benchmark::State& state, const char* scene) {
             game->eng.LoadSceneNow(0);
         const auto loaded = Clock::now();
         game->eng.RunFrame(1.f / 60.f);  // draws and presents
-        const auto shown = Clock::now();
-        state.PauseTiming();
-        // Where the time went: setting up, loading the scene, its first frame.
+        const auto done = Clock::now();
+        // Shown at its present; what the frame does after it (its destroys, say) is the next
+        // frame's wait, as the game's frame times count it.
+        const auto shown = game->eng.presentedAt().value_or(done);
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        // Where the time went: setting up, loading the scene, its first frame up to its present,
+        // and the frame's end after it.
         state.counters["setup_ms"] = Ms(made - start);
         state.counters["load_ms"] = Ms(loaded - made);
         state.counters["frame_ms"] = Ms(shown - loaded);
+        state.counters["after_ms"] = Ms(done - shown);
         state.counters["silent"] = game->eng.GetSubsystem<engine::AudioSystem>()->silent() ? 1 : 0;
         game.reset();
-        state.ResumeTiming();
     }
 }
 
@@ -139,6 +144,6 @@ void BM_FirstFrameRunScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstFrameDefaultScene)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_FirstFrameRunScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFrameDefaultScene)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_FirstFrameRunScene)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK_MAIN();

@@ -119,6 +119,10 @@ class Engine {
     // shown then, not at the end of its work (a scene load at the end of a frame comes after its
     // present, and the player waits for it until the next one).
     void NoteFramePresented() { presentedAt_ = std::chrono::steady_clock::now(); }
+    // When the last frame that said so was shown.
+    std::optional<std::chrono::steady_clock::time_point> presentedAt() const {
+        return presentedAt_;
+    }
     // The first reason given is kept: "quit", "window closed", "input script" ...
     void RequestQuit(std::string reason = "quit") {
         if (!quitRequested_) quitReason_ = std::move(reason);
